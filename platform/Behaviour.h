@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+
+struct Collision;
+class Collider;
+
+// A component with per-frame hooks. A subclass's hook replaces the base's.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnBecameInvisible() {}
+
+    // Stops every routine this behaviour hosts.
+    void StopAllRoutines();
+
+private:
+    friend class World;
+    bool enabled_ = true;
+    bool live_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    int slot_ = -1;  // index in the world's list of live behaviours
+};
+
+}  // namespace platform

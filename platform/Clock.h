@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform {
+
+// The state behind Time; the world advances it once a frame and during fixed steps.
+struct Clock {
+    static Clock& Get();
+    void Reset() { *this = Clock(); }
+    void Advance(double unscaledDelta);
+
+    double unscaledDelta = 0.0;
+    double delta = 0.0;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double realtime = 0.0;
+    float timeScale = 1.0f;
+    int frameCount = 0;
+    bool inFixedStep = false;
+    static constexpr double kFixedDelta = 0.02;
+    static constexpr double kMaximumDelta = 1.0 / 3.0;
+};
+
+}  // namespace platform

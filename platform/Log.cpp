@@ -1,0 +1,156 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct Subscription {
+    int id;
+    Log::Handler handler;
+    bool threaded;
+};
+
+struct Entry {
+    std::string message;
+    std::string stackTrace;
+    LogType type;
+};
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<Subscription> subscriptions;
+    std::deque<Entry> pendingForMain;
+    std::FILE* file = nullptr;
+    bool console = true;
+    int nextId = 1;
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* ConsoleColour(LogType type) {
+    switch (type) {
+        case LogType::Warning: return "\033[33m";
+        case LogType::Error:
+        case LogType::Assert:
+        case LogType::Exception: return "\033[31m";
+        default: return "";
+    }
+}
+
+std::vector<Subscription> Snapshot(LogState& state, bool threaded) {
+    std::lock_guard lock(state.mutex);
+    std::vector<Subscription> result;
+    for (const auto& s : state.subscriptions)
+        if (s.threaded == threaded) result.push_back(s);
+    return result;
+}
+
+void Deliver(const std::vector<Subscription>& subscribers, const Entry& entry) {
+    for (const auto& s : subscribers) s.handler(entry.message, entry.stackTrace, entry.type);
+}
+
+}  // namespace
+
+const char* Log::TypeName(LogType type) {
+    switch (type) {
+        case LogType::Log: return "Log";
+        case LogType::Warning: return "Warning";
+        case LogType::Error: return "Error";
+        case LogType::Assert: return "Assert";
+        case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+void Log::Write(LogType type, const std::string& message, const std::string& stackTrace) {
+    auto& state = State();
+    Entry entry{message, stackTrace, type};
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.console) {
+            const char* colour = ConsoleColour(type);
+            std::fprintf(type == LogType::Log ? stdout : stderr, "%s%s%s\n", colour, message.c_str(),
+                         *colour ? "\033[0m" : "");
+        }
+        if (state.file) {
+            std::fprintf(state.file, "[%s] %s\n", TypeName(type), message.c_str());
+            std::fflush(state.file);
+        }
+    }
+    Deliver(Snapshot(state, true), entry);
+    if (IsMainThread()) {
+        Deliver(Snapshot(state, false), entry);
+        return;
+    }
+    std::lock_guard lock(state.mutex);
+    state.pendingForMain.push_back(std::move(entry));
+}
+
+int Log::Subscribe(Handler handler, bool threaded) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    int id = state.nextId++;
+    state.subscriptions.push_back({id, std::move(handler), threaded});
+    return id;
+}
+
+void Log::Unsubscribe(int id) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.subscriptions, [id](const Subscription& s) { return s.id == id; });
+}
+
+bool Log::SetFile(const std::string& path) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.file) std::fclose(state.file);
+    state.file = std::fopen(path.c_str(), "a");
+    return state.file != nullptr;
+}
+
+void Log::CloseFile() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.file) std::fclose(state.file);
+    state.file = nullptr;
+}
+
+void Log::SetConsole(bool enabled) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.console = enabled;
+}
+
+void Log::MarkMainThread() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.mainThread = std::this_thread::get_id();
+}
+
+bool Log::IsMainThread() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.mainThread == std::this_thread::get_id();
+}
+
+void Log::DrainMainThread() {
+    auto& state = State();
+    std::deque<Entry> pending;
+    {
+        std::lock_guard lock(state.mutex);
+        pending.swap(state.pendingForMain);
+    }
+    auto subscribers = Snapshot(state, false);
+    for (const auto& entry : pending) Deliver(subscribers, entry);
+}
+
+}  // namespace platform

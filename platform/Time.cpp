@@ -1,0 +1,39 @@
+#include "platform/Time.h"
+
+#include <algorithm>
+
+#include "platform/Clock.h"
+
+namespace platform {
+
+Clock& Clock::Get() {
+    static Clock clock;
+    return clock;
+}
+
+void Clock::Advance(double unscaled) {
+    unscaledDelta = std::max(0.0, unscaled);
+    delta = std::min(unscaledDelta, kMaximumDelta) * timeScale;
+    time += delta;
+    unscaledTime += unscaledDelta;
+    realtime += unscaledDelta;
+    ++frameCount;
+}
+
+float Time::deltaTime() {
+    const Clock& c = Clock::Get();
+    return static_cast<float>(c.inFixedStep ? Clock::kFixedDelta : c.delta);
+}
+float Time::unscaledDeltaTime() { return static_cast<float>(Clock::Get().unscaledDelta); }
+float Time::timeScale() { return Clock::Get().timeScale; }
+void Time::SetTimeScale(float scale) { Clock::Get().timeScale = std::max(0.0f, scale); }
+float Time::fixedDeltaTime() { return static_cast<float>(Clock::kFixedDelta); }
+float Time::maximumDeltaTime() { return static_cast<float>(Clock::kMaximumDelta); }
+float Time::time() { return static_cast<float>(Clock::Get().time); }
+double Time::timeAsDouble() { return Clock::Get().time; }
+float Time::unscaledTime() { return static_cast<float>(Clock::Get().unscaledTime); }
+double Time::unscaledTimeAsDouble() { return Clock::Get().unscaledTime; }
+float Time::realtimeSinceStartup() { return static_cast<float>(Clock::Get().realtime); }
+int Time::frameCount() { return Clock::Get().frameCount; }
+
+}  // namespace platform

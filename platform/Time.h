@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform {
+
+// The engine clock. deltaTime is scaled and capped at maximumDeltaTime; inside FixedUpdate it is the fixed
+// step. Headless runs advance every clock by a fixed frame step, so every run is the same run.
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static float fixedDeltaTime();
+    static float maximumDeltaTime();
+    static float time();
+    static double timeAsDouble();
+    static float unscaledTime();
+    static double unscaledTimeAsDouble();
+    static float realtimeSinceStartup();
+    static int frameCount();
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "tests/support/HeadlessWorld.h"
+
+#include "platform/Time.h"
+
+namespace testing_support {
+
+void HeadlessWorld::SetUp() {
+    platform::World::Reset();
+    platform::Time::SetTimeScale(1.0f);
+    platform::Log::SetConsole(false);
+    subscription_ = platform::Log::Subscribe([this](const std::string& m, const std::string&, platform::LogType t) {
+        logLines.push_back(m);
+        logTypes.push_back(t);
+    });
+}
+
+void HeadlessWorld::TearDown() {
+    platform::World::Reset();
+    platform::Time::SetTimeScale(1.0f);
+    platform::Log::Unsubscribe(subscription_);
+    platform::Log::SetConsole(true);
+}
+
+void HeadlessWorld::RunFrames(int count, double dt) {
+    for (int i = 0; i < count; ++i) platform::World::Get().Step(dt);
+}
+
+void HeadlessWorld::RunSeconds(double seconds, double dt) {
+    RunFrames(static_cast<int>(seconds / dt + 0.5), dt);
+}
+
+bool HeadlessWorld::Logged(const std::string& fragment) const {
+    for (const auto& line : logLines)
+        if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace testing_support
