@@ -33,7 +33,9 @@ void RequireObject(const json& fields) {
     throw FieldError(key, "unknown field '" + key + "'");
 }
 
-bool HasFieldFunctions(const TypeInfo& info) { return info.validateFields && info.readFields && info.writeFields; }
+bool HasFieldFunctions(const TypeInfo& info) {
+    return info.validateFields && info.readFields && info.writeFields;
+}
 
 // The nearest base with field functions; the instance pointer is converted along the way.
 const TypeInfo* BaseWithFields(const TypeInfo& info, void** instance) {
@@ -61,7 +63,8 @@ glm::quat ReadRotation(const json& value) {
             302, "expected euler angles in degrees [x, y, z] or a quaternion [x, y, z, w]", &value);
     if (euler) return Transform::FromEuler(value.get<glm::vec3>());
     const auto q = value.get<glm::quat>();
-    if (glm::dot(q, q) == 0.0f) throw json::type_error::create(302, "a rotation quaternion must not be zero", &value);
+    if (glm::dot(q, q) == 0.0f)
+        throw json::type_error::create(302, "a rotation quaternion must not be zero", &value);
     return q;
 }
 
@@ -90,7 +93,8 @@ std::vector<FieldAccessor> TransformFields() {
                              {PropertyField<bool, Behaviour>(
                                  "enabled", [](const Behaviour& b) { return b.enabled(); },
                                  [](Behaviour& b, bool enabled) { b.SetEnabled(enabled); })});
-    detail::AddComponentType(MakeComponentInfo<Transform, Component>("Platform.Transform"), TransformFields());
+    detail::AddComponentType(MakeComponentInfo<Transform, Component>("Platform.Transform"),
+                             TransformFields());
     return true;
 }();
 
@@ -110,7 +114,8 @@ void AddComponentType(std::unique_ptr<TypeInfo> info, std::vector<FieldAccessor>
             base->validateFields(rest);
         }
         for (const auto& field : *own)
-            if (auto it = fields.find(field.name); it != fields.end()) ForField(field, [&] { field.check(*it); });
+            if (auto it = fields.find(field.name); it != fields.end())
+                ForField(field, [&] { field.check(*it); });
     };
     info->readFields = [self, own](void* instance, const json& fields) {
         RequireObject(fields);
@@ -121,7 +126,8 @@ void AddComponentType(std::unique_ptr<TypeInfo> info, std::vector<FieldAccessor>
             base->readFields(converted, rest);
         }
         for (const auto& field : *own)
-            if (auto it = fields.find(field.name); it != fields.end()) ForField(field, [&] { field.read(instance, *it); });
+            if (auto it = fields.find(field.name); it != fields.end())
+                ForField(field, [&] { field.read(instance, *it); });
     };
     info->writeFields = [self, own](const void* instance) {
         void* converted = const_cast<void*>(instance);

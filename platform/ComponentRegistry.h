@@ -29,10 +29,11 @@ private:
     std::string field_;
 };
 
-// One declared field of a component class. The instance pointers point at the registering class.
+// One declared field of a component class. The instance pointers point at the registering class; check throws
+// nlohmann::json::exception when a value does not fit the field.
 struct FieldAccessor {
     std::string name;
-    std::function<void(const nlohmann::json& value)> check;  // throws nlohmann::json::exception when it does not fit
+    std::function<void(const nlohmann::json& value)> check;
     std::function<void(void* instance, const nlohmann::json& value)> read;
     std::function<nlohmann::json(const void* instance)> write;
 };
@@ -41,16 +42,23 @@ struct FieldAccessor {
 template <class Class, class C, class F>
 FieldAccessor MemberField(const char* name, F C::*member) {
     return {name, [](const nlohmann::json& value) { (void)value.get<F>(); },
-            [member](void* instance, const nlohmann::json& value) { value.get_to(static_cast<Class*>(instance)->*member); },
-            [member](const void* instance) { return nlohmann::json(static_cast<const Class*>(instance)->*member); }};
+            [member](void* instance, const nlohmann::json& value) {
+                value.get_to(static_cast<Class*>(instance)->*member);
+            },
+            [member](const void* instance) {
+                return nlohmann::json(static_cast<const Class*>(instance)->*member);
+            }};
 }
 
 // A value reached through a getter and a setter, for classes that keep their state private.
 template <class T, class Class, class Get, class Set>
 FieldAccessor PropertyField(const char* name, Get get, Set set) {
-    return {name, [](const nlohmann::json& value) { (void)value.get<T>(); },
-            [set](void* instance, const nlohmann::json& value) { set(*static_cast<Class*>(instance), value.get<T>()); },
-            [get](const void* instance) { return nlohmann::json(get(*static_cast<const Class*>(instance))); }};
+    return {
+        name, [](const nlohmann::json& value) { (void)value.get<T>(); },
+        [set](void* instance, const nlohmann::json& value) {
+            set(*static_cast<Class*>(instance), value.get<T>());
+        },
+        [get](const void* instance) { return nlohmann::json(get(*static_cast<const Class*>(instance))); }};
 }
 
 // True when Class declares fields of its own rather than only inheriting its bases' declaration.
@@ -70,7 +78,8 @@ template <class Class, class Base>
 std::vector<FieldAccessor> DeclaredFields() {
     std::vector<FieldAccessor> fields;
     if constexpr (DeclaresOwnFields<Class, Base>())
-        ForEachField<Class>([&](const auto& field) { fields.push_back(MemberField<Class>(field.name, field.member)); });
+        ForEachField<Class>(
+            [&](const auto& field) { fields.push_back(MemberField<Class>(field.name, field.member)); });
     return fields;
 }
 
@@ -79,8 +88,8 @@ namespace detail {
 void AddComponentType(std::unique_ptr<TypeInfo> info, std::vector<FieldAccessor> ownFields);
 }  // namespace detail
 
-// The type of a component class by its full name ("Namespace.ClassName"), made by name when it is concrete and
-// default-constructible.
+// The type of a component class by its full name ("Namespace.ClassName"), made by name when it is concrete
+// and default-constructible.
 template <class Class, class Base>
 std::unique_ptr<TypeInfo> MakeComponentInfo(const std::string& fullName) {
     static_assert(std::is_base_of_v<Component, Class>, "only components are registered here");
@@ -93,7 +102,9 @@ std::unique_ptr<TypeInfo> MakeComponentInfo(const std::string& fullName) {
     if constexpr (!std::is_abstract_v<Class> && std::is_default_constructible_v<Class>)
         info->create = []() -> void* { return new Class(); };
     if constexpr (!std::is_void_v<Base>)
-        info->toBase = [](void* instance) -> void* { return static_cast<Base*>(static_cast<Class*>(instance)); };
+        info->toBase = [](void* instance) -> void* {
+            return static_cast<Base*>(static_cast<Class*>(instance));
+        };
     return info;
 }
 
@@ -105,7 +116,8 @@ bool RegisterComponent(const std::string& fullName, std::vector<FieldAccessor> o
 }
 
 // The field functions of a component's registered type (info is the type of the component itself), walking up
-// to the nearest class that has them. A type without fields accepts only an empty object. They throw FieldError.
+// to the nearest class that has them. A type without fields accepts only an empty object. They throw
+// FieldError.
 void ValidateComponentFields(const TypeInfo& info, const nlohmann::json& fields);
 void ReadComponentFields(const TypeInfo& info, Component& component, const nlohmann::json& fields);
 nlohmann::json WriteComponentFields(const TypeInfo& info, const Component& component);
@@ -114,8 +126,8 @@ nlohmann::json WriteComponentFields(const TypeInfo& info, const Component& compo
 
 // Registers a component class next to its definition (in its .cpp file), e.g.
 // QUELLMOOR_COMPONENT("Quellmoor.Bow", Bow, platform::Behaviour).
-#define QUELLMOOR_COMPONENT(fullName, Class, Base)                                                           \
-    namespace {                                                                                             \
-    [[maybe_unused]] const bool QM_PP_CAT(qmComponentRegistered, __COUNTER__) =                             \
-        ::platform::RegisterComponent<Class, Base>(fullName, ::platform::DeclaredFields<Class, Base>());    \
+#define QUELLMOOR_COMPONENT(fullName, Class, Base)                                                       \
+    namespace {                                                                                          \
+    [[maybe_unused]] const bool QM_PP_CAT(qmComponentRegistered, __COUNTER__) =                          \
+        ::platform::RegisterComponent<Class, Base>(fullName, ::platform::DeclaredFields<Class, Base>()); \
     }

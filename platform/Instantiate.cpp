@@ -15,7 +15,8 @@ namespace {
 SceneObject* Build(const Template& original, Transform* parent) {
     Scene* scene = parent ? parent->gameObject().scene() : nullptr;
     try {
-        SceneObject* root = ObjectTreeReader::Build(original.tree(), scene ? *scene : World::Get().activeScene());
+        SceneObject* root =
+            ObjectTreeReader::Build(original.tree(), scene ? *scene : World::Get().activeScene());
         root->SetName(root->name() + "(Clone)");
         return root;
     } catch (const ObjectTreeError& e) {

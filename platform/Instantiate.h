@@ -15,8 +15,10 @@ class Transform;
 //
 // Without a parent the root takes the template's pose, or the live original's world pose. Under a parent,
 // worldPositionStays keeps that pose in world space; otherwise it becomes the pose relative to the parent.
-SceneObject* Instantiate(const Template& original, Transform* parent = nullptr, bool worldPositionStays = false);
-SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+SceneObject* Instantiate(const Template& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false);
+SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false);
 // The root placed at a world position and rotation, keeping the original's local scale.
 SceneObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent = nullptr);

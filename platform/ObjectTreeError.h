@@ -15,7 +15,9 @@ public:
 
     const std::string& where() const { return where_; }
     // The one line logged for a bad source: "Cannot read 'UI/Confirm' at /children/0: unknown key 'x'".
-    std::string Describe(const std::string& source) const { return "Cannot read " + source + " at " + where_ + ": " + what(); }
+    std::string Describe(const std::string& source) const {
+        return "Cannot read " + source + " at " + where_ + ": " + what();
+    }
 
 private:
     std::string where_;
@@ -35,6 +37,8 @@ inline std::string ChildPath(const std::string& path, const std::string& key) {
     }
     return path + "/" + escaped;
 }
-inline std::string ChildPath(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+inline std::string ChildPath(const std::string& path, std::size_t index) {
+    return path + "/" + std::to_string(index);
+}
 
 }  // namespace platform

@@ -79,7 +79,8 @@ void ValidateComponent(const json& node, const std::string& path) {
     const std::string typePath = ChildPath(path, "type");
     const TypeInfo& info = FindType(*type, typePath);
     if (info.Is<Transform>())
-        throw ObjectTreeError(typePath, "'" + info.fullName + "' is a transform: set it as the object's \"transform\"");
+        throw ObjectTreeError(typePath,
+                              "'" + info.fullName + "' is a transform: set it as the object's \"transform\"");
     ValidateFields(info, node, path);
 }
 
@@ -88,9 +89,11 @@ void ValidateObject(const json& node, const std::string& path) {
     CheckKeys(node, path, {"name", "tag", "layer", "active", "transform", "components", "children"});
     if (const json* v = Member(node, "name")) Expect(v->is_string(), ChildPath(path, "name"), "a string");
     if (const json* v = Member(node, "tag")) Expect(v->is_string(), ChildPath(path, "tag"), "a string");
-    if (const json* v = Member(node, "active")) Expect(v->is_boolean(), ChildPath(path, "active"), "true or false");
+    if (const json* v = Member(node, "active"))
+        Expect(v->is_boolean(), ChildPath(path, "active"), "true or false");
     if (const json* v = Member(node, "layer")) {
-        const bool ok = v->is_number_integer() && v->get<long long>() >= 0 && v->get<long long>() < kLayerCount;
+        const bool ok =
+            v->is_number_integer() && v->get<long long>() >= 0 && v->get<long long>() < kLayerCount;
         Expect(ok, ChildPath(path, "layer"), "a layer number from 0 to 31");
     }
     if (const json* v = Member(node, "transform")) ValidateTransform(*v, ChildPath(path, "transform"));
@@ -120,7 +123,8 @@ auto Guarded(const std::string& path, const std::string& typeName, F&& step) {
 
 void ReadFieldsOf(const TypeInfo& info, Component& component, const json& node, const std::string& path) {
     if (const json* fields = Member(node, "fields"))
-        Guarded(ChildPath(path, "fields"), info.fullName, [&] { ReadComponentFields(info, component, *fields); });
+        Guarded(ChildPath(path, "fields"), info.fullName,
+                [&] { ReadComponentFields(info, component, *fields); });
 }
 
 SceneObject* BuildObject(const json& node, Scene& scene, Transform* parent, const std::string& path);
@@ -144,7 +148,8 @@ void Fill(SceneObject& object, const json& node, Scene& scene, const std::string
     }
     if (const json* children = Member(node, "children")) {
         for (std::size_t i = 0; i < children->size(); ++i)
-            BuildObject((*children)[i], scene, &object.transform(), ChildPath(ChildPath(path, "children"), i));
+            BuildObject((*children)[i], scene, &object.transform(),
+                        ChildPath(ChildPath(path, "children"), i));
     }
 }
 
@@ -180,17 +185,22 @@ json ObjectTreeReader::Parse(const std::string& text) {
         const std::string what = e.what();
         const auto detail = what.find("] ");
         // nlohmann counts bytes from 1; the offset counts from 0.
-        throw ObjectTreeError("byte " + std::to_string(e.byte > 0 ? e.byte - 1 : 0),
-                              "JSON syntax error: " + (detail == std::string::npos ? what : what.substr(detail + 2)));
+        throw ObjectTreeError(
+            "byte " + std::to_string(e.byte > 0 ? e.byte - 1 : 0),
+            "JSON syntax error: " + (detail == std::string::npos ? what : what.substr(detail + 2)));
     }
 }
 
-void ObjectTreeReader::Validate(const json& tree, const std::string& path) { ValidateObject(tree, path); }
+void ObjectTreeReader::Validate(const json& tree, const std::string& path) {
+    ValidateObject(tree, path);
+}
 
 SceneObject* ObjectTreeReader::Build(const json& tree, Scene& scene, const std::string& path) {
     return BuildObject(tree, scene, nullptr, path);
 }
 
-void ObjectTreeReader::Activate(SceneObject& root, const json& tree) { root.SetActive(tree.value("active", true)); }
+void ObjectTreeReader::Activate(SceneObject& root, const json& tree) {
+    root.SetActive(tree.value("active", true));
+}
 
 }  // namespace platform

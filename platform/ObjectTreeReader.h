@@ -14,7 +14,8 @@ class SceneObject;
 //    "transform": {"type": "Platform.RectTransform", "fields": {"localPosition": [0, 1, 0]}},
 //    "components": [{"type": "Quellmoor.Bow", "fields": {"power": 3}}],
 //    "children": [ ...objects... ]}
-// Every key is optional but a component's "type". Errors are ObjectTreeError naming the place in the document.
+// Every key is optional but a component's "type". Errors are ObjectTreeError naming the place in the
+// document.
 class ObjectTreeReader {
 public:
     // Parses JSON text; a syntax error names its byte offset.

@@ -40,7 +40,9 @@ State& TheState() {
     return state;
 }
 
-std::string SceneLabel(const std::string& name) { return "scene '" + name + "'"; }
+std::string SceneLabel(const std::string& name) {
+    return "scene '" + name + "'";
+}
 
 void Fail(PendingLoad& load, const std::string& message) {
     Log::Error(message);
@@ -60,7 +62,8 @@ json CheckedRoots(const std::string& text) {
         if (key != "roots") throw ObjectTreeError(ChildPath("", key), "unknown key '" + key + "'");
     json roots = document.value("roots", json::array());
     if (!roots.is_array()) throw ObjectTreeError("/roots", "expected an array of objects");
-    for (std::size_t i = 0; i < roots.size(); ++i) ObjectTreeReader::Validate(roots[i], ChildPath("/roots", i));
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        ObjectTreeReader::Validate(roots[i], ChildPath("/roots", i));
     return roots;
 }
 
@@ -150,9 +153,13 @@ void Enqueue(PendingLoad load) {
 
 Event<void(Scene&, LoadSceneMode)> SceneManager::sceneLoaded;
 
-void SceneManager::RegisterScene(const std::string& name, std::string json) { TheState().scenes[name] = std::move(json); }
+void SceneManager::RegisterScene(const std::string& name, std::string json) {
+    TheState().scenes[name] = std::move(json);
+}
 
-void SceneManager::SetSceneSource(SceneSource source) { TheState().source = std::move(source); }
+void SceneManager::SetSceneSource(SceneSource source) {
+    TheState().source = std::move(source);
+}
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     PendingLoad load{name, mode, AsyncOperation(), std::nullopt};
@@ -168,7 +175,9 @@ AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMo
     return operation;
 }
 
-Scene& SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return World::Get().activeScene();
+}
 
 void SceneManager::Reset() {
     TheState() = State{};

@@ -21,10 +21,10 @@ enum class LoadSceneMode { Single, Additive };
 // LoadSceneAsync reads and checks it at the start of the next frame (progress 0.9) and activates it at the
 // start of the frame after, or of the first frame after allowSceneActivation is set again. Loads activate in
 // the order they were asked for. Activation builds the new scene's objects, inactive; in single mode it then
-// destroys every object not kept by DontDestroyOnLoad (their OnDestroy runs) and makes the new scene the active
-// one (an additive load leaves the active scene as it is); then Awake and OnEnable run for all the new objects,
-// before any Start. Then sceneLoaded is sent, then the operation completes. A missing or bad scene logs one
-// error, leaves the loaded scenes untouched and completes the operation as failed.
+// destroys every object not kept by DontDestroyOnLoad (their OnDestroy runs) and makes the new scene the
+// active one (an additive load leaves the active scene as it is); then Awake and OnEnable run for all the new
+// objects, before any Start. Then sceneLoaded is sent, then the operation completes. A missing or bad scene
+// logs one error, leaves the loaded scenes untouched and completes the operation as failed.
 class SceneManager {
 public:
     using SceneSource = std::function<std::optional<std::string>(const std::string& name)>;

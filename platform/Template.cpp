@@ -37,6 +37,8 @@ std::optional<Template> Template::FromObject(const SceneObject& object) {
     }
 }
 
-std::string Template::name() const { return tree().value("name", "GameObject"); }
+std::string Template::name() const {
+    return tree().value("name", "GameObject");
+}
 
 }  // namespace platform

@@ -13,7 +13,8 @@ class SceneObject;
 // A parsed and checked object tree (a prefab) and the name of where it came from. Copies share the tree.
 class Template {
 public:
-    // On a syntax error or a bad tree, one error naming the source and the place is logged and nothing answered.
+    // On a syntax error or a bad tree, one error naming the source and the place is logged and nothing
+    // answered.
     static std::optional<Template> Parse(const std::string& sourceName, const std::string& text);
     static std::optional<Template> FromJson(const std::string& sourceName, nlohmann::json tree);
     // The tree of a live object and its children, written through the declared fields of their components.

@@ -84,10 +84,12 @@ TEST_F(InstantiateTest, ATemplateCopyIsPlacedByParentAndWorldPositionStays) {
 }
 
 TEST_F(InstantiateTest, ATemplateCopyAtAPositionAndRotationKeepsItsLocalScale) {
-    auto t = Template::Parse("templates/block.json", R"({"transform": {"fields": {"localScale": [3, 3, 3]}}})");
+    auto t =
+        Template::Parse("templates/block.json", R"({"transform": {"fields": {"localScale": [3, 3, 3]}}})");
     ASSERT_TRUE(t.has_value());
     Transform& parent = Parent();
-    SceneObject* copy = platform::Instantiate(*t, glm::vec3(5, 6, 7), Transform::FromEuler({0, 180, 0}), &parent);
+    SceneObject* copy =
+        platform::Instantiate(*t, glm::vec3(5, 6, 7), Transform::FromEuler({0, 180, 0}), &parent);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->transform().parent(), &parent);
     ExpectNear(copy->transform().position(), {5, 6, 7});
@@ -216,8 +218,9 @@ TEST_F(InstantiateTest, ALiveObjectWithAnUnregisteredComponentIsNotCopied) {
     const std::size_t before = SceneObject::AllObjects().size();
     EXPECT_EQ(platform::Instantiate(*original), nullptr);
     EXPECT_EQ(ErrorCount(), 1);
-    EXPECT_TRUE(Logged("Cannot read 'copy of Odd' at /children/0/components/1: component type "
-                       "'scenetest::Unregistered' is not registered"));
+    EXPECT_TRUE(
+        Logged("Cannot read 'copy of Odd' at /children/0/components/1: component type "
+               "'scenetest::Unregistered' is not registered"));
     EXPECT_EQ(SceneObject::AllObjects().size(), before);
 }
 

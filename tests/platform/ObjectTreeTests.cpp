@@ -102,7 +102,8 @@ TEST_F(ObjectTreeTest, RotationIsEulerDegreesOrAQuaternion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
-        SceneObject* o = Build(std::string(R"({"transform": {"fields": {"localRotation": )") + c.rotation + "}}}");
+        SceneObject* o =
+            Build(std::string(R"({"transform": {"fields": {"localRotation": )") + c.rotation + "}}}");
         ASSERT_NE(o, nullptr);
         ExpectNear(o->transform().forward(), c.forward);
     }
@@ -151,8 +152,8 @@ TEST_F(ObjectTreeTest, EveryAwakeSeesTheWholeTreeAndRunsBeforeAnyStart) {
     for (auto* r : root->GetComponentsInChildren<Recorder>()) EXPECT_EQ(r->treeSizeAtAwake, 5) << r->label;
 
     RunFrames(1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake root", "Awake a", "Awake a1", "Awake b", "Start root",
-                                                   "Start a", "Start a1", "Start b"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake root", "Awake a", "Awake a1", "Awake b",
+                                                   "Start root", "Start a", "Start a1", "Start b"}));
     root->transform().GetChild(1)->gameObject().SetActive(true);
     EXPECT_EQ(Journal().back(), "Awake asleep");
 }
@@ -169,32 +170,36 @@ TEST_F(ObjectTreeTest, ABadTemplateLogsOneErrorNamingThePlaceAndMakesNothing) {
          "unknown component type 'Tests.Nope'"},
         {"unknown field", R"({"components": [{"type": "Tests.Mover", "fields": {"sped": 1}}]})",
          "/children/1/components/0/fields/sped", "Tests.Mover: unknown field 'sped'"},
-        {"unknown inherited field", R"({"components": [{"type": "Tests.FastMover", "fields": {"speed": 1, "x": 2}}]})",
+        {"unknown inherited field",
+         R"({"components": [{"type": "Tests.FastMover", "fields": {"speed": 1, "x": 2}}]})",
          "/children/1/components/0/fields/x", "Tests.FastMover: unknown field 'x'"},
         {"wrong field type", R"({"components": [{"type": "Tests.Mover", "fields": {"speed": "fast"}}]})",
          "/children/1/components/0/fields/speed", "field 'speed': type must be number, but is string"},
         {"short vector", R"({"components": [{"type": "Tests.Mover", "fields": {"direction": [1, 2]}}]})",
          "/children/1/components/0/fields/direction", "expected a vector, an array of 3 numbers"},
         {"bad rotation", R"({"transform": {"fields": {"localRotation": [1, 2]}}})",
-         "/children/1/transform/fields/localRotation", "expected euler angles in degrees [x, y, z] or a quaternion"},
+         "/children/1/transform/fields/localRotation",
+         "expected euler angles in degrees [x, y, z] or a quaternion"},
         {"zero quaternion", R"({"transform": {"fields": {"localRotation": [0, 0, 0, 0]}}})",
          "/children/1/transform/fields/localRotation", "must not be zero"},
         {"fields not an object", R"({"components": [{"type": "Tests.Mover", "fields": [1]}]})",
          "/children/1/components/0/fields", "expected an object of fields"},
         {"unknown key", R"({"nmae": "x"})", "/children/1/nmae", "unknown key 'nmae'"},
         {"name not a string", R"({"name": 3})", "/children/1/name", "expected a string"},
-        {"layer out of range", R"({"layer": 32})", "/children/1/layer", "expected a layer number from 0 to 31"},
+        {"layer out of range", R"({"layer": 32})", "/children/1/layer",
+         "expected a layer number from 0 to 31"},
         {"component without type", R"({"components": [{"fields": {}}]})", "/children/1/components/0",
          "a component needs a \"type\""},
-        {"transform as component", R"({"components": [{"type": "Transform"}]})", "/children/1/components/0/type",
-         "'Platform.Transform' is a transform"},
+        {"transform as component", R"({"components": [{"type": "Transform"}]})",
+         "/children/1/components/0/type", "'Platform.Transform' is a transform"},
         {"abstract component", R"({"components": [{"type": "Tests.AbstractPart"}]})",
          "/children/1/components/0/type", "'Tests.AbstractPart' cannot be made by name"},
         {"bare behaviour", R"({"components": [{"type": "Behaviour"}]})", "/children/1/components/0/type",
          "'Behaviour' cannot be made by name"},
         {"component as transform", R"({"transform": {"type": "Tests.Mover"}})", "/children/1/transform/type",
          "'Tests.Mover' is not a transform"},
-        {"children not an array", R"({"children": {}})", "/children/1/children", "expected an array of objects"},
+        {"children not an array", R"({"children": {}})", "/children/1/children",
+         "expected an array of objects"},
         {"child not an object", R"(7)", "/children/1", "expected an object"},
     };
     for (const Case& c : cases) {
@@ -203,7 +208,8 @@ TEST_F(ObjectTreeTest, ABadTemplateLogsOneErrorNamingThePlaceAndMakesNothing) {
         logTypes.clear();
         const std::size_t before = SceneObject::AllObjects().size();
         const std::string text = std::string(R"({"components": [{"type": "Tests.Counted"}], "children": [
-            {"components": [{"type": "Tests.Counted"}, {"type": "Tests.Recorder"}]}, )") + c.badChild + "]}";
+            {"components": [{"type": "Tests.Counted"}, {"type": "Tests.Recorder"}]}, )") +
+                                 c.badChild + "]}";
         EXPECT_FALSE(Template::Parse("test/bad.json", text).has_value());
         ASSERT_EQ(ErrorCount(), 1);
         const std::string& line = logLines.back();
@@ -245,7 +251,8 @@ TEST_F(ObjectTreeTest, AConstructorThatThrowsWhileBuildingLeavesNothingBehind) {
     const std::size_t before = SceneObject::AllObjects().size();
     EXPECT_EQ(platform::Instantiate(*t), nullptr);
     EXPECT_EQ(ErrorCount(), 1);
-    EXPECT_TRUE(Logged("'test/fuse.json' at /children/1/children/0/components/1: Tests.Exploding: the fuse was lit"));
+    EXPECT_TRUE(
+        Logged("'test/fuse.json' at /children/1/children/0/components/1: Tests.Exploding: the fuse was lit"));
     EXPECT_EQ(SceneObject::AllObjects().size(), before);
     EXPECT_EQ(SceneObject::FindObjectOfType<Recorder>(true), nullptr);
     EXPECT_TRUE(Journal().empty());

@@ -74,7 +74,8 @@ TEST_F(SceneManagerTest, LoadSceneSwapsTheSceneInAtTheStartOfTheNextFrame) {
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Keep", "Gate"}));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake Keep", "Awake Hall", "Awake Gate", "Start Keep",
                                                    "Start Hall", "Start Gate"}));
-    for (auto* r : SceneObject::FindObjectsOfType<Recorder>()) EXPECT_EQ(r->treeSizeAtAwake, r->label == "Gate" ? 1 : 4);
+    for (auto* r : SceneObject::FindObjectsOfType<Recorder>())
+        EXPECT_EQ(r->treeSizeAtAwake, r->label == "Gate" ? 1 : 4);
 }
 
 TEST_F(SceneManagerTest, FindersSeeTheLoadedScene) {
@@ -99,10 +100,12 @@ TEST_F(SceneManagerTest, FindersSeeTheLoadedScene) {
          [keep] { return &keep->transform().Find("Cellar")->gameObject(); }, "Cellar"},
         {"by tag", [] { return SceneObject::FindWithTag("Seat"); }, "Throne"},
         {"component on self", [keep] { return &keep->GetComponent<Recorder>()->gameObject(); }, "Keep"},
-        {"component in children", [keep] { return &keep->GetComponentInChildren<Mover>()->gameObject(); }, "Hall"},
-        {"component in parents", [throne] { return &throne->GetComponentInParent<Mover>()->gameObject(); }, "Hall"},
-        {"component of a type anywhere", [] { return &SceneObject::FindObjectOfType<Marker>()->gameObject(); },
-         "Throne"},
+        {"component in children", [keep] { return &keep->GetComponentInChildren<Mover>()->gameObject(); },
+         "Hall"},
+        {"component in parents", [throne] { return &throne->GetComponentInParent<Mover>()->gameObject(); },
+         "Hall"},
+        {"component of a type anywhere",
+         [] { return &SceneObject::FindObjectOfType<Marker>()->gameObject(); }, "Throne"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,7 +177,8 @@ TEST_F(SceneManagerTest, SceneLoadedIsSentAfterAwakeAndBeforeStart) {
     ASSERT_TRUE(SceneManager::LoadScene("Field"));
     ASSERT_TRUE(SceneManager::LoadScene("Castle", LoadSceneMode::Additive));
     RunFrames(1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Field single", "Awake Meadow", "Castle additive", "Awake Gate"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Field single", "Awake Meadow", "Castle additive", "Awake Gate"}));
 }
 
 TEST_F(SceneManagerTest, AnAsyncLoadReportsProgressUpToExactlyOneAndCanBeAwaited) {
@@ -183,9 +187,8 @@ TEST_F(SceneManagerTest, AnAsyncLoadReportsProgressUpToExactlyOneAndCanBeAwaited
     platform::Behaviour& host = Host();
     auto load = [&]() -> platform::Routine {
         AsyncOperation op = SceneManager::LoadSceneAsync("Castle");
-        op.AddCompletedHandler([&](const AsyncOperation& done) {
-            events.push_back(done.succeeded() ? "completed" : "failed");
-        });
+        op.AddCompletedHandler(
+            [&](const AsyncOperation& done) { events.push_back(done.succeeded() ? "completed" : "failed"); });
         while (op.progress() < 1.0f) {
             co_await platform::EndOfFrame{};
             progress.push_back(op.progress());
@@ -241,7 +244,8 @@ TEST_F(SceneManagerTest, AWithheldActivationHoldsTheLoadAndLaterOnesUntilAllowed
     EXPECT_NE(SceneObject::Find("Meadow"), nullptr);
     RunFrames(2);
     EXPECT_EQ(completions, 1);
-    castle.AddCompletedHandler([&](const AsyncOperation&) { ++completions; });  // already done: called at once
+    castle.AddCompletedHandler(
+        [&](const AsyncOperation&) { ++completions; });  // already done: called at once
     EXPECT_EQ(completions, 2);
 }
 
@@ -268,15 +272,19 @@ TEST_F(SceneManagerTest, AMissingOrBadSceneLogsOneErrorAndLeavesTheScenesAsTheyW
     };
     const Case cases[] = {
         {"missing scene", nullptr, "Cannot load scene 'Broken': no such scene"},
-        {"syntax error", R"({"roots": [{"name": "A"}})", "Cannot read scene 'Broken' at byte 24: JSON syntax error"},
+        {"syntax error", R"({"roots": [{"name": "A"}})",
+         "Cannot read scene 'Broken' at byte 24: JSON syntax error"},
         {"unknown component type", R"({"roots": [{}, {"components": [{"type": "Tests.Gone"}]}]})",
          "Cannot read scene 'Broken' at /roots/1/components/0/type: unknown component type 'Tests.Gone'"},
         {"unknown field",
          R"({"roots": [{"children": [{"components": [{"type": "Tests.Mover", "fields": {"speeed": 1}}]}]}]})",
          "at /roots/0/children/0/components/0/fields/speeed: Tests.Mover: unknown field 'speeed'"},
-        {"wrong field type", R"({"roots": [{"components": [{"type": "Tests.Mover", "fields": {"lives": "many"}}]}]})",
-         "at /roots/0/components/0/fields/lives: Tests.Mover: field 'lives': type must be number, but is string"},
-        {"unknown scene key", R"({"objects": []})", "Cannot read scene 'Broken' at /objects: unknown key 'objects'"},
+        {"wrong field type",
+         R"({"roots": [{"components": [{"type": "Tests.Mover", "fields": {"lives": "many"}}]}]})",
+         "at /roots/0/components/0/fields/lives: Tests.Mover: field 'lives': type must be number, but is "
+         "string"},
+        {"unknown scene key", R"({"objects": []})",
+         "Cannot read scene 'Broken' at /objects: unknown key 'objects'"},
         {"roots not an array", R"({"roots": {}})", "at /roots: expected an array of objects"},
         {"not an object", R"([])", "Cannot read scene 'Broken' at /: expected an object"},
         {"user code throws while building",
@@ -300,7 +308,8 @@ TEST_F(SceneManagerTest, AMissingOrBadSceneLogsOneErrorAndLeavesTheScenesAsTheyW
             if (async) {
                 AsyncOperation op = SceneManager::LoadSceneAsync(name);
                 int failures = 0;
-                op.AddCompletedHandler([&](const AsyncOperation& done) { failures += done.succeeded() ? 0 : 1; });
+                op.AddCompletedHandler(
+                    [&](const AsyncOperation& done) { failures += done.succeeded() ? 0 : 1; });
                 RunFrames(3);
                 EXPECT_TRUE(op.isDone());
                 EXPECT_FALSE(op.succeeded());

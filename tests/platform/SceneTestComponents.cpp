@@ -8,7 +8,8 @@ std::vector<std::string>& Journal() {
 }
 
 void Recorder::Awake() {
-    treeSizeAtAwake = static_cast<int>(transform().root()->gameObject().GetComponentsInChildren<platform::Transform>(true).size());
+    treeSizeAtAwake = static_cast<int>(
+        transform().root()->gameObject().GetComponentsInChildren<platform::Transform>(true).size());
     Journal().push_back("Awake " + label);
 }
 
