@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Scene.h"
+#include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ void World::Reset() {
     auto& world = Instance();
     world.reset();
     RoutineScheduler::Get().Clear();
+    SceneManager::Reset();
     Clock::Get().Reset();
     world.reset(new World());
 }
