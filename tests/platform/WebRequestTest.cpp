@@ -523,4 +523,20 @@ TEST_F(WebRequestTest, ATaskAwaitsARequest) {
         std::runtime_error);
 }
 
+TEST_F(WebRequestTest, ExitingWithTransfersInFlightEndsPromptly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Destroyed by exit after the worker has stopped and the main-thread queue is gone.
+            static std::vector<std::unique_ptr<WebRequest>> requests;
+            for (int i = 0; i < 3; ++i) {
+                requests.push_back(std::make_unique<WebRequest>(server.Url("/slow")));
+                requests.back()->Send();
+            }
+            if (!RunUntil([&] { return slowStarted == 3; })) std::exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

@@ -75,8 +75,9 @@ void Transfer::EndAborted(const std::string& message) {
     error = message;
     done = true;
     buffer.done_ = true;
-    // Handlers run in the next frame, never inside the caller's Abort.
-    MainThread::Post([self = shared_from_this()] { self->RunCompleted(); });
+    // Handlers run in the next frame, never inside the caller's Abort; at exit they do not run.
+    if (!TransferWorker::Get().stopped())
+        MainThread::Post([self = shared_from_this()] { self->RunCompleted(); });
 }
 
 void Transfer::Dispose() {

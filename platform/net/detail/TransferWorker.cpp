@@ -172,6 +172,7 @@ void TransferWorker::Shutdown() {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         stopping_ = true;
+        stopped_ = true;
         starting_.clear();
         cancelling_.clear();
         curl_multi_wakeup(multi_);

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -22,6 +23,8 @@ public:
     void Start(std::shared_ptr<Transfer> transfer);
     // The worker lets go of the transfer without reporting anything more.
     void Cancel(std::shared_ptr<Transfer> transfer);
+    // True once the process is exiting: the main-thread queue may be gone, so nothing more is posted to it.
+    bool stopped() const { return stopped_; }
 
 private:
     struct Running;
@@ -38,6 +41,7 @@ private:
     std::vector<std::shared_ptr<Transfer>> starting_;
     std::vector<std::shared_ptr<Transfer>> cancelling_;
     bool stopping_ = false;
+    std::atomic<bool> stopped_{false};
 
     CURLM* multi_ = nullptr;
     // Worker thread only.
