@@ -8,7 +8,8 @@
 namespace platform::net {
 
 // Hands the response body over in chunks instead of keeping it, for downloads written straight to a file.
-// Every call happens on the main thread, in the order the bytes arrived.
+// Every call happens on the main thread, in the order the bytes arrived. The body of an error answer (a 404
+// page, say) is handed over too; the request's code tells it apart when the request ends.
 struct DownloadStream {
     // Once, before the first chunk, when the response announces its size.
     std::function<void(std::uint64_t contentLength)> onContentLength;

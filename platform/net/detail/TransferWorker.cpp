@@ -1,5 +1,6 @@
 #include "platform/net/detail/TransferWorker.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
@@ -107,7 +108,7 @@ struct TransferWorker::Running {
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kRedirectProtocols);
         if (config.timeoutSeconds > 0.0)
             curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
-                             static_cast<long>(config.timeoutSeconds * 1000.0 + 0.5));
+                             std::max(1L, static_cast<long>(config.timeoutSeconds * 1000.0 + 0.5)));
         ConfigureMethod(config);
         ConfigureHeaders(config);
     }
