@@ -166,6 +166,20 @@ void MouseMove(InputState& s, glm::vec2 to) {
     if (s.mouseFinger >= 0) MoveTouch(s, s.mouseFinger, to);
 }
 
+void KeyDown(InputState& s, KeyCode key) {
+    const std::size_t i = KeyIndex(key);
+    if (!i || s.keysHeld[i]) return;
+    s.keysHeld.set(i);
+    s.keysPressed.set(i);
+}
+
+void KeyUp(InputState& s, KeyCode key) {
+    const std::size_t i = KeyIndex(key);
+    if (!i || !s.keysHeld[i]) return;
+    s.keysHeld.reset(i);
+    s.keysReleased.set(i);
+}
+
 void Apply(InputState& s, const InputEvent& e, double now) {
     const glm::vec2 at = e.position.value_or(s.mouse);
     switch (e.type) {
@@ -194,16 +208,10 @@ void Apply(InputState& s, const InputEvent& e, double now) {
             s.scroll += e.scroll;
             break;
         case InputEvent::Type::KeyDown:
-            if (KeyIndex(e.key) && !s.keysHeld[KeyIndex(e.key)]) {
-                s.keysHeld.set(KeyIndex(e.key));
-                s.keysPressed.set(KeyIndex(e.key));
-            }
+            KeyDown(s, e.key);
             break;
         case InputEvent::Type::KeyUp:
-            if (KeyIndex(e.key) && s.keysHeld[KeyIndex(e.key)]) {
-                s.keysHeld.reset(KeyIndex(e.key));
-                s.keysReleased.set(KeyIndex(e.key));
-            }
+            KeyUp(s, e.key);
             break;
         case InputEvent::Type::Text:
             s.typed += e.text;
@@ -222,7 +230,7 @@ std::optional<Channel> ChannelOf(const InputEvent& e) {
         case InputEvent::Type::MouseUp:
             return Channel{1, e.id};
         case InputEvent::Type::MouseMove:
-            return Channel{1, 0};
+            return Channel{1, 0};  // moves the left button's touch
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::KeyUp:
             return Channel{2, static_cast<int>(e.key)};

@@ -7,7 +7,7 @@ namespace platform {
 // The engine's key-value preference store: one JSON file, "PlayerPrefs.json", in the persistent data
 // folder, read on first use and written whole (atomically) by Save. Each key holds one value of one type;
 // reading it as another type answers the default. A file that cannot be read is kept aside as
-// "PlayerPrefs.json.corrupt" and the store starts empty.
+// "PlayerPrefs.json.corrupt" and the store starts empty. Main thread only; the game loop saves it at quit.
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
