@@ -19,7 +19,8 @@ AdsService::AdsService(Device& device) : device_(device) {
     device.DefineAction<void(std::int32_t)>(t, "showBannerStatic");
     device.DefineAction<void(std::int32_t, bool)>(t, "showBannerStatic");
     device.DefineAction<void()>(t, "hideBannerStatic");
-    device.Define<void(std::string)>(t, "showInterstitialStatic", [this](const std::string&) { ShowInterstitial(); });
+    device.Define<void(std::string)>(t, "showInterstitialStatic",
+                                     [this](const std::string&) { ShowInterstitial(); });
     device.DefineAnswer<bool>(t, "isShowVideoStatic");
     device.DeclareAnswer<bool>("isVideoReadyStatic");
     device.Define<bool()>(t, "isVideoReadyStatic", [this] { return VideoReady(); });
@@ -34,8 +35,9 @@ AdsService::AdsService(Device& device) : device_(device) {
 
     const char* const feed = kCocos2dxAdsViewHelper;
     device.DefineAnswer<std::int32_t, std::int32_t, std::int32_t>(feed, "getAdsStatusStatic");
-    device.Define<std::int32_t(std::int32_t, std::int32_t, IntArray, IntArray, IntArray, IntArray, IntArray, IntArray)>(
-        feed, "showAdsStatic", [this](auto&&...) { return nextFeedWidget_++; });
+    device.Define<std::int32_t(std::int32_t, std::int32_t, IntArray, IntArray, IntArray, IntArray, IntArray,
+                               IntArray)>(feed, "showAdsStatic",
+                                          [this](auto&&...) { return nextFeedWidget_++; });
     device.DefineAction<void(std::int32_t)>(feed, "removeAdsWidgetStatic");
     device.DefineAction<void(std::int32_t, bool)>(feed, "setAdsVisibleStatic");
     device.Define<void()>(kFeedAdsGameHelper, "requestGameOverBigAdsStatic", [this] {
@@ -46,8 +48,8 @@ AdsService::AdsService(Device& device) : device_(device) {
 
     device.DefineAnswer<std::int32_t>(kAdsManager, "getDrawVideoButtonStatusStatic");
     device.DefineAction<void()>(kAdsManager, "showDrawVideoStatic");
-    device.Define<bool(std::string, std::string, std::string)>(kAdsManager, "showInterstitialResult",
-                                                               [this](auto&&...) { return ShowInterstitial(); });
+    device.Define<bool(std::string, std::string, std::string)>(
+        kAdsManager, "showInterstitialResult", [this](auto&&...) { return ShowInterstitial(); });
 
     device.DefineAnswer<bool>(kGameActHelper, "delayShowBigAdsStatic");
     // The game reports its start once its loading screen is up; the adverts then tell whether a video is

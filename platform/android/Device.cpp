@@ -93,7 +93,9 @@ void Device::Reset() {
     launcher_->Reset();
 }
 
-void Device::EngineStarted() { launcher_->EngineStarted(); }
+void Device::EngineStarted() {
+    launcher_->EngineStarted();
+}
 
 bool Device::SetAnswer(const std::string& method, const nlohmann::ordered_json& value) {
     std::string error;
@@ -104,7 +106,9 @@ void Device::InjectCallback(const std::string& method, const std::string& text, 
     PostText(method, text, delaySeconds);
 }
 
-void Device::SetVideoReady(bool ready) { ads_->SetVideoReady(ready); }
+void Device::SetVideoReady(bool ready) {
+    ads_->SetVideoReady(ready);
+}
 
 std::vector<JavaCall> Device::CallsTo(const std::string& method) const {
     std::vector<JavaCall> calls;
@@ -114,7 +118,8 @@ std::vector<JavaCall> Device::CallsTo(const std::string& method) const {
 }
 
 std::optional<JavaValue> Device::InvokeStatic(const std::string& className, const std::string& method,
-                                              const std::string& descriptor, const std::vector<JavaValue>& arguments) {
+                                              const std::string& descriptor,
+                                              const std::vector<JavaValue>& arguments) {
     const auto* found = methods_.Find(className, method, descriptor);
     if (!found) return std::nullopt;
     JavaValue result = found->handler(arguments);

@@ -52,7 +52,8 @@ public:
     bool Load(const std::string& path);
     bool LoadText(const std::string& text, const std::string& source = "device text");
     bool Apply(const nlohmann::ordered_json& patch, const std::string& source = "device settings");
-    // "content/device/default.json" next to the executable, else under fallbackRoot; empty when neither exists.
+    // "content/device/default.json" next to the executable, else under fallbackRoot; empty when neither
+    // exists.
     static std::string FindDefaultFile(const std::string& fallbackRoot = {});
     const std::string& lastError() const { return lastError_; }
     // A fresh phone with the built-in settings: no pending answer, an empty call log, every state cleared.
@@ -76,7 +77,8 @@ public:
     // The bridge's side: none when the class has no static method of that name and descriptor.
     bool HasClass(const std::string& className) const { return methods_.HasClass(className); }
     std::optional<JavaValue> InvokeStatic(const std::string& className, const std::string& method,
-                                          const std::string& descriptor, const std::vector<JavaValue>& arguments);
+                                          const std::string& descriptor,
+                                          const std::vector<JavaValue>& arguments);
 
     // For the device's services.
     template <class Signature, class F>
@@ -92,7 +94,8 @@ public:
     template <class R, class... Args>
     void DefineAnswer(const char* className, const std::string& name) {
         DeclareAnswer<R>(name);
-        methods_.Add<R(Args...)>(className, name, [this, name](const Args&...) { return settings_.Answer<R>(name); });
+        methods_.Add<R(Args...)>(className, name,
+                                 [this, name](const Args&...) { return settings_.Answer<R>(name); });
     }
     template <class R>
     void DeclareAnswer(const std::string& name) {

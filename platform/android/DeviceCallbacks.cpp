@@ -16,7 +16,9 @@ void DeviceCallbacks::Post(std::string method, std::string text, double delaySec
     pending_.push_back({due, nextOrder_++, std::move(method), std::move(text)});
 }
 
-void DeviceCallbacks::Clear() { pending_.clear(); }
+void DeviceCallbacks::Clear() {
+    pending_.clear();
+}
 
 void DeviceCallbacks::EnsureHook() {
     if (!hook_.expired()) return;
@@ -31,8 +33,9 @@ void DeviceCallbacks::SendDue() {
     std::vector<Pending> later;
     for (auto& p : pending_) (p.due <= now ? due : later).push_back(std::move(p));
     pending_ = std::move(later);
-    std::sort(due.begin(), due.end(),
-              [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
     for (const auto& p : due) SendMessage(target_, p.method, p.text);
 }
 

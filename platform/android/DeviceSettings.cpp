@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <limits>
-#include <set>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -70,7 +69,9 @@ bool SameKind(const json& model, const json& value) {
     return value.is_array();
 }
 
-bool IsDelay(const std::string& key) { return key == "delay" || key.ends_with("Delay"); }
+bool IsDelay(const std::string& key) {
+    return key == "delay" || key.ends_with("Delay");
+}
 
 // Checks the keys of a patch against the model of its section. Unknown keys are only warned about: a file
 // written for a later device should still load.
@@ -100,12 +101,14 @@ public:
 private:
     bool Entry(const std::string& key, const json& value, const json& model, const std::string& where) {
         if (where == "onlineParams" || where == "onlineParamsByAppVer") return Map(value, where, nullptr);
-        if (where == "assetPacks.paths") return Map(value, where, [&](const json& v, const std::string& w) {
-            return v.is_string() || v.is_null() || Fail(w, "must be a text or null");
-        });
-        if (where == "subscriptions") return Map(value, where, [&](const json& v, const std::string& w) {
-            return (v.is_object() || Fail(w, "must be an object")) && Object(v, SubscriptionModel(), w);
-        });
+        if (where == "assetPacks.paths")
+            return Map(value, where, [&](const json& v, const std::string& w) {
+                return v.is_string() || v.is_null() || Fail(w, "must be a text or null");
+            });
+        if (where == "subscriptions")
+            return Map(value, where, [&](const json& v, const std::string& w) {
+                return (v.is_object() || Fail(w, "must be an object")) && Object(v, SubscriptionModel(), w);
+            });
         if (!SameKind(model, value)) return Fail(where, "must be " + KindName(model));
         if (IsDelay(key) && value.get<double>() < 0.0) return Fail(where, "must not be negative");
         if (where == "order.outcome") {
@@ -158,7 +161,9 @@ std::string WithoutExceptionId(const std::string& what) {
 
 DeviceSettings::DeviceSettings() : root_(BuiltIn()) {}
 
-void DeviceSettings::Reset() { root_ = BuiltIn(); }
+void DeviceSettings::Reset() {
+    root_ = BuiltIn();
+}
 
 bool DeviceSettings::ApplyFile(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -226,7 +231,8 @@ bool DeviceSettings::CheckAnswer(const std::string& method, const json& value, s
     if (value.is_null()) return true;
     switch (it->second) {
         case JavaType::Int:
-            if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+            if (value.is_number_integer() &&
+                value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                 value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max())
                 return true;
             problem = "must be a whole number of 32 bits";
@@ -247,16 +253,21 @@ bool DeviceSettings::CheckAnswer(const std::string& method, const json& value, s
             if (value.is_string()) return true;
             problem = "must be a text or null";
             return false;
-        default: problem = "is not a plain query"; return false;
+        default:
+            problem = "is not a plain query";
+            return false;
     }
 }
 
-void DeviceSettings::DeclareAnswer(const std::string& method, JavaType type) { answerKinds_[method] = type; }
+void DeviceSettings::DeclareAnswer(const std::string& method, JavaType type) {
+    answerKinds_[method] = type;
+}
 
 bool DeviceSettings::SetAnswer(const std::string& method, const json& value, std::string& error) {
     std::string problem;
     if (!CheckAnswer(method, value, problem)) {
-        error = "answer '" + method + "' " + (problem.empty() ? "names no plain query of the device" : problem);
+        error =
+            "answer '" + method + "' " + (problem.empty() ? "names no plain query of the device" : problem);
         return false;
     }
     root_["answers"][method] = value;

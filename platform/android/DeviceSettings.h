@@ -34,7 +34,8 @@ public:
     template <class R>
     R Answer(const std::string& method) const;
 
-    // A value of a key-value section ("onlineParams"): texts as they are, other JSON as its text, none as null.
+    // A value of a key-value section ("onlineParams"): texts as they are, other JSON as its text, none as
+    // null.
     JavaString TextOf(const std::string& section, const std::string& key) const;
 
     // A key of a behaviour section; the built-in settings guarantee it is present and of its kind.

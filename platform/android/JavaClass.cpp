@@ -30,19 +30,21 @@ JavaClass& JavaClass::Get(const std::string& className) {
 
 JavaClass::JavaClass(std::string className) : className_(std::move(className)) {}
 
-JavaValue JavaClass::Invoke(const std::string& method, JavaType result, const std::vector<JavaValue>& arguments) {
+JavaValue JavaClass::Invoke(const std::string& method, JavaType result,
+                            const std::vector<JavaValue>& arguments) {
     std::vector<JavaType> types;
     for (const auto& a : arguments) types.push_back(TypeOf(a));
     const std::string descriptor = MethodDescriptor(result, types);
     try {
-        if (auto answer = Device::Get().InvokeStatic(className_, method, descriptor, arguments)) return *answer;
+        if (auto answer = Device::Get().InvokeStatic(className_, method, descriptor, arguments))
+            return *answer;
     } catch (const std::exception& e) {
-        Log::Exception(std::string(e.what()) + " (in static method " + method + descriptor + " of " + className_ +
-                       ")");
+        Log::Exception(std::string(e.what()) + " (in static method " + method + descriptor + " of " +
+                       className_ + ")");
         return DefaultValue(result);
     }
-    Log::Error("java.lang.NoSuchMethodError: no static method with name='" + method + "' signature='" + descriptor +
-               "' in class " + ClassDescriptor(className_));
+    Log::Error("java.lang.NoSuchMethodError: no static method with name='" + method + "' signature='" +
+               descriptor + "' in class " + ClassDescriptor(className_));
     return DefaultValue(result);
 }
 

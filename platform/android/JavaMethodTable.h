@@ -30,7 +30,8 @@ public:
     template <class Signature, class F>
     void Add(const std::string& className, const std::string& name, F&& function);
 
-    const Method* Find(const std::string& className, const std::string& name, const std::string& descriptor) const;
+    const Method* Find(const std::string& className, const std::string& name,
+                       const std::string& descriptor) const;
     bool HasClass(const std::string& className) const;
 
 private:
@@ -45,7 +46,9 @@ template <class R, class... Args>
 struct JavaMethodTable::Binder<R(Args...)> {
     using Result = R;
     using Indices = std::index_sequence_for<Args...>;
-    static std::string DescriptorOf() { return MethodDescriptor(JavaKind<R>::type, {JavaKind<Args>::type...}); }
+    static std::string DescriptorOf() {
+        return MethodDescriptor(JavaKind<R>::type, {JavaKind<Args>::type...});
+    }
 
     template <class F, std::size_t... I>
     static JavaValue Call(const F& f, [[maybe_unused]] const std::vector<JavaValue>& arguments,

@@ -23,32 +23,50 @@ std::string ListText(const std::vector<T>& items, F&& text) {
 
 }  // namespace
 
-JavaType TypeOf(const JavaValue& value) { return static_cast<JavaType>(value.index()); }
+JavaType TypeOf(const JavaValue& value) {
+    return static_cast<JavaType>(value.index());
+}
 
 JavaValue DefaultValue(JavaType type) {
     switch (type) {
-        case JavaType::Void: return std::monostate{};
-        case JavaType::Int: return std::int32_t{0};
-        case JavaType::Long: return std::int64_t{0};
-        case JavaType::Float: return 0.0f;
-        case JavaType::Bool: return false;
-        case JavaType::String: return JavaString();
-        case JavaType::IntArray: return std::vector<std::int32_t>();
-        case JavaType::StringArray: return std::vector<std::string>();
+        case JavaType::Void:
+            return std::monostate{};
+        case JavaType::Int:
+            return std::int32_t{0};
+        case JavaType::Long:
+            return std::int64_t{0};
+        case JavaType::Float:
+            return 0.0f;
+        case JavaType::Bool:
+            return false;
+        case JavaType::String:
+            return JavaString();
+        case JavaType::IntArray:
+            return std::vector<std::int32_t>();
+        case JavaType::StringArray:
+            return std::vector<std::string>();
     }
     return std::monostate{};
 }
 
 std::string Descriptor(JavaType type) {
     switch (type) {
-        case JavaType::Void: return "V";
-        case JavaType::Int: return "I";
-        case JavaType::Long: return "J";
-        case JavaType::Float: return "F";
-        case JavaType::Bool: return "Z";
-        case JavaType::String: return "Ljava/lang/String;";
-        case JavaType::IntArray: return "[I";
-        case JavaType::StringArray: return "[Ljava/lang/String;";
+        case JavaType::Void:
+            return "V";
+        case JavaType::Int:
+            return "I";
+        case JavaType::Long:
+            return "J";
+        case JavaType::Float:
+            return "F";
+        case JavaType::Bool:
+            return "Z";
+        case JavaType::String:
+            return "Ljava/lang/String;";
+        case JavaType::IntArray:
+            return "[I";
+        case JavaType::StringArray:
+            return "[Ljava/lang/String;";
     }
     return "V";
 }

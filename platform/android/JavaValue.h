@@ -82,7 +82,9 @@ template <>
 struct JavaKind<std::vector<std::int32_t>> {
     static constexpr JavaType type = JavaType::IntArray;
     static JavaValue To(const std::vector<std::int32_t>& v) { return v; }
-    static std::vector<std::int32_t> From(const JavaValue& v) { return std::get<std::vector<std::int32_t>>(v); }
+    static std::vector<std::int32_t> From(const JavaValue& v) {
+        return std::get<std::vector<std::int32_t>>(v);
+    }
 };
 template <>
 struct JavaKind<std::vector<std::string>> {

@@ -17,7 +17,8 @@ LauncherService::LauncherService(Device& device) : device_(device) {
     device.Define<void()>(g, "goUnionGameHomeStatic",
                           [this] { AskToStart(device_.settings().Text("launcher", "gameName")); });
     device.Define<void(std::int32_t, std::string)>(
-        g, "showUnionGameStatic", [this](std::int32_t type, const std::string& name) { ShowGame(type, name); });
+        g, "showUnionGameStatic",
+        [this](std::int32_t type, const std::string& name) { ShowGame(type, name); });
 }
 
 void LauncherService::EngineStarted() {

@@ -6,7 +6,9 @@
 
 namespace platform::android {
 
-void NativeSoundPool::SetOutput(std::unique_ptr<SoundPoolOutput> output) { output_ = std::move(output); }
+void NativeSoundPool::SetOutput(std::unique_ptr<SoundPoolOutput> output) {
+    output_ = std::move(output);
+}
 
 void NativeSoundPool::Reset() {
     if (output_) output_->Release();

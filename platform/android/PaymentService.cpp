@@ -12,11 +12,17 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::vector<ordered_json> OrdersOf(const ordered_json& list) { return {list.begin(), list.end()}; }
+std::vector<ordered_json> OrdersOf(const ordered_json& list) {
+    return {list.begin(), list.end()};
+}
 
-std::string OrderNo(const ordered_json& order) { return order.value("orderNo", std::string()); }
+std::string OrderNo(const ordered_json& order) {
+    return order.value("orderNo", std::string());
+}
 
-double Now() { return Time::unscaledTimeAsDouble() + 1e-9; }
+double Now() {
+    return Time::unscaledTimeAsDouble() + 1e-9;
+}
 
 }  // namespace
 
@@ -25,10 +31,12 @@ PaymentService::PaymentService(Device& device) : device_(device) {
     device.DefineAnswer<bool>(g, "isSupportPayStatic");
     device.DefineAnswer<bool>(g, "isNeedResotreStatic");
     device.DefineAnswer<std::int32_t>(g, "getZhifuCheckIntervalStatic");
-    device.Define<bool(std::string)>(g, "hasUnFinishOrderStatic",
-                                     [this](const std::string& productId) { return HasUnfinishedOrder(productId); });
+    device.Define<bool(std::string)>(g, "hasUnFinishOrderStatic", [this](const std::string& productId) {
+        return HasUnfinishedOrder(productId);
+    });
     device.Define<void(std::string, std::string)>(
-        g, "newOrderInfoByGameStatic", [this](const std::string& productId, const std::string&) { NewOrder(productId); });
+        g, "newOrderInfoByGameStatic",
+        [this](const std::string& productId, const std::string&) { NewOrder(productId); });
     device.Define<void(std::string)>(g, "buySuccessCallBackFormUserStatic",
                                      [this](const std::string& orderId) { ConfirmDelivery(orderId); });
     device.Define<void()>(g, "getFailedOrdersByPlatStatic", [this] { AnswerFailedOrders(); });
@@ -53,7 +61,8 @@ void PaymentService::Reset() {
 std::vector<PaymentService::Order>& PaymentService::Unconfirmed() {
     if (!unconfirmed_) {
         unconfirmed_.emplace();
-        for (auto& o : OrdersOf(device_.settings().Value("order", "failedOrders"))) unconfirmed_->push_back({o, 0.0});
+        for (auto& o : OrdersOf(device_.settings().Value("order", "failedOrders")))
+            unconfirmed_->push_back({o, 0.0});
     }
     return *unconfirmed_;
 }
@@ -75,11 +84,13 @@ void PaymentService::NewOrder(const std::string& productId) {
     const std::string outcome = s.Text("order", "outcome");
     const double paid = started + s.Seconds("order", "payDelay");
     if (outcome == "success") {
-        ordered_json fields = {{"orderNo", orderId}, {"prodId", productId}, {"platStatus", "1"}, {"clientStatus", "0"}};
+        ordered_json fields = {
+            {"orderNo", orderId}, {"prodId", productId}, {"platStatus", "1"}, {"clientStatus", "0"}};
         Unconfirmed().push_back({std::move(fields), Time::unscaledTimeAsDouble() + paid});
         device_.Post("platSucceedCallback", {{"orderId", orderId}}, paid);
     } else if (outcome == "fail") {
-        device_.Post("payFailedCallback", {{"orderId", orderId}, {"errorMsg", s.Text("order", "errorMsg")}}, paid);
+        device_.Post("payFailedCallback", {{"orderId", orderId}, {"errorMsg", s.Text("order", "errorMsg")}},
+                     paid);
     }
 }
 
@@ -122,7 +133,8 @@ void PaymentService::AnswerRestore() {
 void PaymentService::AnswerSubscription(const std::string& productId) {
     const auto& s = device_.settings();
     const auto& subscriptions = s.root().at("subscriptions");
-    const ordered_json state = subscriptions.contains(productId) ? subscriptions.at(productId) : ordered_json::object();
+    const ordered_json state =
+        subscriptions.contains(productId) ? subscriptions.at(productId) : ordered_json::object();
     device_.Post("getSubscriptionResultCallBack",
                  {{"pProductID", productId},
                   {"iStatue", state.value("iStatue", std::string("0"))},

@@ -11,7 +11,8 @@ public:
     virtual ~SoundPoolOutput() = default;
     virtual void Preload(const std::string& path) = 0;
     virtual void Unload(const std::string& path) = 0;
-    virtual void Play(int soundId, const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
+    virtual void Play(int soundId, const std::string& path, bool loop, float pitch, float pan,
+                      float gain) = 0;
     virtual void Pause(int soundId) = 0;
     virtual void Resume(int soundId) = 0;
     virtual void Stop(int soundId) = 0;

@@ -14,8 +14,9 @@ SoundService::SoundService(Device& device) {
     using Text = std::string;
     device.Define<void(Text)>(g, "preloadEffect", [&pool](const Text& paths) { pool.Preload(paths); });
     device.Define<void(Text)>(g, "unloadEffect", [&pool](const Text& path) { pool.Unload(path); });
-    device.Define<std::int32_t(Text, bool)>(
-        g, "playEffect", [&pool](const Text& path, bool loop) { return pool.Play(path, loop, 1.0f, 0.0f, 1.0f); });
+    device.Define<std::int32_t(Text, bool)>(g, "playEffect", [&pool](const Text& path, bool loop) {
+        return pool.Play(path, loop, 1.0f, 0.0f, 1.0f);
+    });
     device.Define<std::int32_t(Text, bool, float, float, float)>(
         g, "playEffect", [&pool](const Text& path, bool loop, float pitch, float pan, float gain) {
             return pool.Play(path, loop, pitch, pan, gain);

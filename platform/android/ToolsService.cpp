@@ -13,28 +13,30 @@ namespace {
 using Text = std::string;
 
 std::size_t CodePoints(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 }  // namespace
 
 ToolsService::ToolsService(Device& device) : device_(device) {
     const char* const g = kGameActHelper;
-    for (const char* name : {"isShowPolicy", "isShowRealNameRegistration", "isShowContactInformation", "onlineResStatic",
-                             "isDebugVersion", "canShowOppoGameCenterStatic", "gameGetNotificationOpenState",
-                             "IsPocoTestStatic"})
+    for (const char* name : {"isShowPolicy", "isShowRealNameRegistration", "isShowContactInformation",
+                             "onlineResStatic", "isDebugVersion", "canShowOppoGameCenterStatic",
+                             "gameGetNotificationOpenState", "IsPocoTestStatic"})
         device.DefineAnswer<bool>(g, name);
     for (const char* name : {"getDaysByFirstLaunch", "getGameBanHaoType", "getNetworkingStateStatic",
                              "getKeyboardHeightStatic", "getAppInfoPageVersion"})
         device.DefineAnswer<std::int32_t>(g, name);
-    for (const char* name : {"getNetworkTypeStatic", "getPreviousVersion", "getShiLingTiShiStatic", "getGlobelIntent"})
+    for (const char* name :
+         {"getNetworkTypeStatic", "getPreviousVersion", "getShiLingTiShiStatic", "getGlobelIntent"})
         device.DefineAnswer<JavaString>(g, name);
     for (const char* name : {"createQRcodeSyncStatic", "createQRcodeAsyncStatic"})
         device.DefineAnswer<JavaString, Text, std::int32_t, std::int32_t, std::int32_t>(g, name);
     device.DefineAnswer<std::int32_t, std::int32_t>(g, "getPhotoCameraAuthorizationStateStatic");
 
-    for (const char* name : {"showExitDialog", "gotoTermsServiceStatic", "gotoPrivacyPolicyStatic", "showGameBanHao",
-                             "openOppoGameCenterStatic"})
+    for (const char* name : {"showExitDialog", "gotoTermsServiceStatic", "gotoPrivacyPolicyStatic",
+                             "showGameBanHao", "openOppoGameCenterStatic"})
         device.DefineAction<void()>(g, name);
     for (const char* name : {"showToast", "openUrl", "copy2SystemDCIM", "gotoAppStore", "gameShowDelayNotify",
                              "gameClearLocalNotify"})
@@ -42,7 +44,8 @@ ToolsService::ToolsService(Device& device) : device_(device) {
     device.DefineAction<void(std::int64_t, std::int32_t)>(g, "vibrateStatic");
     device.DefineAction<void(std::int32_t)>(g, "openApp");
 
-    device.Define<void(JavaString)>(g, "copyMsgToClipboard", [this](const JavaString& text) { clipboard_ = text; });
+    device.Define<void(JavaString)>(g, "copyMsgToClipboard",
+                                    [this](const JavaString& text) { clipboard_ = text; });
     device.Define<JavaString()>(g, "getClipboardMsg", [this] { return clipboard_; });
     device.Define<std::int32_t()>(g, "getDurationTimeStatic", [this] { return RunSeconds(); });
     device.Define<std::int64_t()>(g, "getServerTimeByServerTimeZoneStatic", [this] { return ServerTime(); });
@@ -57,11 +60,13 @@ ToolsService::ToolsService(Device& device) : device_(device) {
     });
     device.Define<void(std::int32_t)>(g, "showPhotoCameraAuthorizationStatic", [this](std::int32_t type) {
         const auto& s = device_.settings();
-        device_.Post("showPhotoCameraAuthorizationCallback", {{"type", type}, {"result", s.Int("camera", "result")}},
-                     s.Seconds("camera", "delay"));
+        device_.Post("showPhotoCameraAuthorizationCallback",
+                     {{"type", type}, {"result", s.Int("camera", "result")}}, s.Seconds("camera", "delay"));
     });
-    device.Define<void(Text)>(g, "downloadGoogleAsset", [this](const Text& name) { DownloadAssetPack(name); });
-    device.Define<JavaString(Text)>(g, "getGoogleAssetPath", [this](const Text& name) { return AssetPackPath(name); });
+    device.Define<void(Text)>(g, "downloadGoogleAsset",
+                              [this](const Text& name) { DownloadAssetPack(name); });
+    device.Define<JavaString(Text)>(g, "getGoogleAssetPath",
+                                    [this](const Text& name) { return AssetPackPath(name); });
 
     device.DeclareAnswer<std::int32_t>("getAppDebugStatic");
     device.Define<std::int32_t()>(kBaseActivityHelper, "getAppDebugStatic", [this] {

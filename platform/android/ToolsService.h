@@ -28,7 +28,7 @@ private:
 
     Device& device_;
     JavaString clipboard_;
-    std::optional<std::int32_t> appDebug_;             // set by the game; else the settings' answer
+    std::optional<std::int32_t> appDebug_;              // set by the game; else the settings' answer
     std::map<std::string, double> assetPackDownloads_;  // module name -> unscaled time it is on the phone
 };
 

@@ -44,13 +44,28 @@ public:
 };
 
 inline const std::vector<std::string>& AllCallbacks() {
-    static const std::vector<std::string> names = {
-        "afterVideo", "setVideoButtonStatus", "showInterstitialResult", "showInterstitialClose",
-        "requestGameOverBigAdsCallback", "startNewOrderCallback", "platSucceedCallback", "payFailedCallback",
-        "getFailedOrdersByPlatCallback", "getFixOrdersByPlatCallback", "startRestoreStaticCallback",
-        "getSubscriptionResultCallBack", "loginCallback", "loginAppServerCallback", "loginUploadUserDataCallback",
-        "loginGetUserDataCallback", "OnlineIsoCountryCodeCallback", "showGame", "checkSensitiveWordCallback",
-        "showPhotoCameraAuthorizationCallback", "onBackPressedCallback"};
+    static const std::vector<std::string> names = {"afterVideo",
+                                                   "setVideoButtonStatus",
+                                                   "showInterstitialResult",
+                                                   "showInterstitialClose",
+                                                   "requestGameOverBigAdsCallback",
+                                                   "startNewOrderCallback",
+                                                   "platSucceedCallback",
+                                                   "payFailedCallback",
+                                                   "getFailedOrdersByPlatCallback",
+                                                   "getFixOrdersByPlatCallback",
+                                                   "startRestoreStaticCallback",
+                                                   "getSubscriptionResultCallBack",
+                                                   "loginCallback",
+                                                   "loginAppServerCallback",
+                                                   "loginUploadUserDataCallback",
+                                                   "loginGetUserDataCallback",
+                                                   "OnlineIsoCountryCodeCallback",
+                                                   "showGame",
+                                                   "checkSensitiveWordCallback",
+                                                   "showPhotoCameraAuthorizationCallback",
+                                                   "onBackPressedCallback",
+                                                   "notifyScreenSizeChanged"};
     return names;
 }
 
@@ -78,7 +93,9 @@ protected:
     static platform::android::JavaClass& GameActHelper() {
         return platform::android::JavaClass::Get(platform::android::kGameActHelper);
     }
-    static platform::android::JavaClass& Class(const char* name) { return platform::android::JavaClass::Get(name); }
+    static platform::android::JavaClass& Class(const char* name) {
+        return platform::android::JavaClass::Get(name);
+    }
 
     // Every answer without delay, so that it arrives in the next frame.
     void WithoutDelays() {
@@ -90,11 +107,14 @@ protected:
             "assetPacks": {"downloadDelay": 0}})")));
     }
 
-    nlohmann::json Payload(std::size_t index) const { return nlohmann::json::parse(recorder->received.at(index).text); }
+    nlohmann::json Payload(std::size_t index) const {
+        return nlohmann::json::parse(recorder->received.at(index).text);
+    }
 
     bool LoggedError(const std::string& fragment) const {
         for (std::size_t i = 0; i < logLines.size(); ++i)
-            if (logTypes[i] == platform::LogType::Error && logLines[i].find(fragment) != std::string::npos) return true;
+            if (logTypes[i] == platform::LogType::Error && logLines[i].find(fragment) != std::string::npos)
+                return true;
         return false;
     }
 

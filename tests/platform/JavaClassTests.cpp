@@ -25,10 +25,10 @@ TEST_F(JavaClassTest, ResolvesOverloadsByTheirArgumentSignature) {
     ASSERT_TRUE(device().SetAnswer("getDaysByFirstLaunch", 7));
     EXPECT_EQ(GameActHelper().CallStatic<std::int32_t>("getDaysByFirstLaunch"), 7);
 
-    const int shortForm = GameActHelper().CallStatic<std::int32_t>("playEffect", "Android/k/audio/once/Hit", false);
-    const int longForm =
-        GameActHelper().CallStatic<std::int32_t>("playEffect", std::string("Android/k/audio/once/Hit"), true, 1.0f,
-                                                 0.0f, 0.5f);
+    const int shortForm =
+        GameActHelper().CallStatic<std::int32_t>("playEffect", "Android/k/audio/once/Hit", false);
+    const int longForm = GameActHelper().CallStatic<std::int32_t>(
+        "playEffect", std::string("Android/k/audio/once/Hit"), true, 1.0f, 0.0f, 0.5f);
     EXPECT_EQ(shortForm, 1);
     EXPECT_EQ(longForm, 2);
     EXPECT_FLOAT_EQ(device().soundPool().sounds().at(2).gain, 0.5f);
@@ -53,13 +53,15 @@ TEST_F(JavaClassTest, WrongSignatureLogsMethodNotFoundAndAnswersTheDefault) {
     const std::vector<Case> cases = {
         {"result kind differs", "()Ljava/lang/String;",
          [] { return GameActHelper().CallStatic<std::string>("getDaysByFirstLaunch").empty(); }},
-        {"extra argument", "(I)I", [] { return GameActHelper().CallStatic<std::int32_t>("getDaysByFirstLaunch", 1) == 0; }},
+        {"extra argument", "(I)I",
+         [] { return GameActHelper().CallStatic<std::int32_t>("getDaysByFirstLaunch", 1) == 0; }},
         {"long where int is declared", "(J)V",
          [] {
              GameActHelper().CallStatic("openApp", std::int64_t{3});
              return true;
          }},
-        {"missing argument", "()Z", [] { return !GameActHelper().CallStatic<bool>("hasUnFinishOrderStatic"); }},
+        {"missing argument", "()Z",
+         [] { return !GameActHelper().CallStatic<bool>("hasUnFinishOrderStatic"); }},
         {"text query called for a truth value", "()Z",
          [] { return !GameActHelper().CallStatic<bool>("getPackageName"); }},
         {"unknown method", "()V",
@@ -86,13 +88,16 @@ TEST_F(JavaClassTest, WrongSignatureLogsMethodNotFoundAndAnswersTheDefault) {
 
 TEST_F(JavaClassTest, ErrorNamesTheMethodAndTheClass) {
     GameActHelper().CallStatic<std::int32_t>("getDaysByFirstLaunch", std::string("x"));
-    EXPECT_TRUE(LoggedError("no static method with name='getDaysByFirstLaunch' signature='(Ljava/lang/String;)I' in "
-                            "class Lcom/tirvane/game/GameActHelper;"));
+    EXPECT_TRUE(
+        LoggedError("no static method with name='getDaysByFirstLaunch' signature='(Ljava/lang/String;)I' in "
+                    "class Lcom/tirvane/game/GameActHelper;"));
 }
 
 TEST_F(JavaClassTest, UnknownClassIsReportedOnFirstUseAndItsCallsFail) {
-    JavaClass& missing = JavaClass::Get("com.tirvane.nothing.Here");
-    EXPECT_TRUE(LoggedError("java.lang.ClassNotFoundException: com.tirvane.nothing.Here"));
+    static int run = 0;  // a name never asked for before, also when the test is repeated
+    const std::string name = "com.tirvane.nothing.Here" + std::to_string(++run);
+    JavaClass& missing = JavaClass::Get(name);
+    EXPECT_TRUE(LoggedError("java.lang.ClassNotFoundException: " + name));
     EXPECT_EQ(missing.CallStatic<std::int32_t>("getDaysByFirstLaunch"), 0);
     EXPECT_TRUE(LoggedError("NoSuchMethodError"));
 }
@@ -109,10 +114,9 @@ TEST_F(JavaClassTest, NullTextIsNotTheEmptyText) {
 TEST_F(JavaClassTest, ArraysAndLongsCrossTheBridge) {
     const std::vector<std::int32_t> rect = {10, 20, 300, 100};
     const int widget = Class(platform::android::kCocos2dxAdsViewHelper)
-                           .CallStatic<std::int32_t>("showAdsStatic", 2, 99, rect, rect, rect,
-                                                     std::vector<std::int32_t>{0, 0, 0},
-                                                     std::vector<std::int32_t>{0, 0, 0},
-                                                     std::vector<std::int32_t>{255, 255, 255});
+                           .CallStatic<std::int32_t>(
+                               "showAdsStatic", 2, 99, rect, rect, rect, std::vector<std::int32_t>{0, 0, 0},
+                               std::vector<std::int32_t>{0, 0, 0}, std::vector<std::int32_t>{255, 255, 255});
     EXPECT_EQ(widget, 0);
     Class(platform::android::kShareHelper)
         .CallStatic("shareApp", 1, "title", "content", "", std::vector<std::string>{"a", "b"}, 0);
@@ -127,13 +131,13 @@ TEST_F(JavaClassTest, ArraysAndLongsCrossTheBridge) {
 }
 
 TEST_F(JavaClassTest, ExceptionOnTheJavaSideIsLoggedAndAnswersTheDefault) {
-    device().Define<std::int32_t()>("test.Thrower", "fail", []() -> std::int32_t {
-        throw std::runtime_error("simulated failure");
-    });
+    device().Define<std::int32_t()>("test.Thrower", "fail",
+                                    []() -> std::int32_t { throw std::runtime_error("simulated failure"); });
     EXPECT_EQ(JavaClass::Get("test.Thrower").CallStatic<std::int32_t>("fail"), 0);
     bool logged = false;
     for (std::size_t i = 0; i < logLines.size(); ++i)
-        logged |= logTypes[i] == platform::LogType::Exception && logLines[i].find("simulated failure") != std::string::npos;
+        logged |= logTypes[i] == platform::LogType::Exception &&
+                  logLines[i].find("simulated failure") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
