@@ -35,6 +35,13 @@ protected:
     std::filesystem::path folder_;
 };
 
+TEST_F(DeviceFileTest, DefaultFileNamesOnlyKnownKeys) {
+    device().Reset();
+    ASSERT_TRUE(device().Load(platform::android::Device::FindDefaultFile(QUELLMOOR_SOURCE_DIR)));
+    for (std::size_t i = 0; i < logLines.size(); ++i)
+        EXPECT_NE(logTypes[i], platform::LogType::Warning) << logLines[i];
+}
+
 TEST_F(DeviceFileTest, DefaultFileGivesTheOnlineParametersAsText) {
     auto& report = Class(platform::android::kBaseActivityHelper);
     const auto insertAd = report.CallStatic<JavaString>("getOnlineConfigParams", "Quellmoor_InsertAD");
