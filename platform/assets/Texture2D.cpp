@@ -1,5 +1,7 @@
 #include "platform/assets/Texture2D.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include <stb/stb_image.h>
@@ -39,8 +41,11 @@ std::shared_ptr<Texture2D> Texture2D::DecodePNG(std::string name, std::span<cons
     int width = 0;
     int height = 0;
     int channels = 0;
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const bool isPng = png.size() >= sizeof kSignature &&
+                       std::equal(std::begin(kSignature), std::end(kSignature), png.begin());
     const int length = static_cast<int>(png.size());
-    if (png.size() > static_cast<std::size_t>(INT32_MAX) ||
+    if (!isPng || png.size() > static_cast<std::size_t>(INT32_MAX) ||
         !stbi_info_from_memory(png.data(), length, &width, &height, &channels)) {
         error = "'" + name + "' is not a PNG image";
         return nullptr;
