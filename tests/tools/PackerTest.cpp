@@ -12,6 +12,7 @@
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageManifest.h"
 #include "platform/assets/AudioClip.h"
+#include "platform/assets/Font.h"
 #include "platform/assets/LoadedAssets.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/Resources.h"
@@ -183,6 +184,16 @@ TEST_F(Packer, PackagesOpenOnThePlatformWithTheAssetsTheGameAsksFor) {
     EXPECT_EQ(platform::Resources::Load<platform::Template>("UI/ConfirmUI")->json()["name"], "ConfirmUI");
     EXPECT_TRUE(platform::Resources::Load<platform::TextAsset>("Config/GFLanguageConfig"));
     EXPECT_EQ(platform::Resources::Load<platform::Material>("Materials/UIGray")->shader(), "UI/Gray");
+    const auto font = platform::Resources::Load<platform::Font>("Font/SIMHEI");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(std::string(font->bytes().begin(), font->bytes().end()),
+              ReadFile((content / "fonts/Tiny.ttf").string()));
+}
+
+TEST_F(Packer, AFontNamedByADescriptorIsAnInputOfItsArchive) {
+    Pack();
+    Edit("fonts/Tiny.ttf", "another font");
+    EXPECT_THAT(Pack().built, ElementsAre(platform::Resources::kArchiveFileName));
 }
 
 TEST_F(Packer, RebuildsOnlyWhatChanged) {
