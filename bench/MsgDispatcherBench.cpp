@@ -20,7 +20,8 @@ void SendToTenListeners(benchmark::State& state) {
     MsgDispatcher::ClearEvent();
     std::vector<Listener> listeners(10);
     for (auto& l : listeners)
-        MsgDispatcher::AddEventListener("GF_GameFocus", MsgDispatcher::EventHandler::Bind(&l, &Listener::OnMessage));
+        MsgDispatcher::AddEventListener("GF_GameFocus",
+                                        MsgDispatcher::EventHandler::Bind(&l, &Listener::OnMessage));
     const MsgArgs args = MsgDispatcher::Args(true);
     for (auto _ : state) MsgDispatcher::SendMessage("GF_GameFocus", args);
     benchmark::DoNotOptimize(listeners[9].received);

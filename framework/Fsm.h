@@ -39,8 +39,8 @@ public:
             if (!state) throw GameFrameworkException("FSM states is invalid.");
             const std::type_index type = typeid(*state);
             if (indexByType_.contains(type)) {
-                throw GameFrameworkException(Utility::Text::Format("FSM '{0}' state '{1}' is already exist.", fullName_,
-                                                                   TypeFullName(type)));
+                throw GameFrameworkException(Utility::Text::Format("FSM '{0}' state '{1}' is already exist.",
+                                                                   fullName_, TypeFullName(type)));
             }
             indexByType_.emplace(type, states_.size());
             states_.push_back(state);
@@ -65,8 +65,9 @@ public:
         if (IsRunning()) throw GameFrameworkException("FSM is running, can not start again.");
         auto state = Find(stateType);
         if (!state) {
-            throw GameFrameworkException(Utility::Text::Format("FSM '{0}' can not start state '{1}' which is not exist.",
-                                                               fullName_, TypeFullName(stateType)));
+            throw GameFrameworkException(
+                Utility::Text::Format("FSM '{0}' can not start state '{1}' which is not exist.", fullName_,
+                                      TypeFullName(stateType)));
         }
         currentStateTime_ = 0.0f;
         currentState_ = state;
@@ -128,8 +129,9 @@ public:
         if (!currentState_) throw GameFrameworkException("Current state is invalid.");
         auto state = Find(stateType);
         if (!state) {
-            throw GameFrameworkException(Utility::Text::Format(
-                "FSM '{0}' can not change state to '{1}' which is not exist.", fullName_, TypeFullName(stateType)));
+            throw GameFrameworkException(
+                Utility::Text::Format("FSM '{0}' can not change state to '{1}' which is not exist.",
+                                      fullName_, TypeFullName(stateType)));
         }
         auto leaving = currentState_;
         leaving->OnLeave(this, false);

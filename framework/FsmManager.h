@@ -49,7 +49,8 @@ public:
     template <class T>
     std::shared_ptr<IFsm<T>> CreateFsm(const std::string& name, T* owner, const StateList<T>& states) {
         const std::string fullName = Utility::Text::GetFullName<T>(name);
-        if (fsms_.contains(fullName)) throw GameFrameworkException(Utility::Text::Format("Already exist FSM '{0}'.", fullName));
+        if (fsms_.contains(fullName))
+            throw GameFrameworkException(Utility::Text::Format("Already exist FSM '{0}'.", fullName));
         auto fsm = std::make_shared<Fsm<T>>(name, owner, states);
         fsms_.emplace(fullName, fsm);
         order_.push_back(fsm);

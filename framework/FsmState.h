@@ -15,7 +15,8 @@ template <class T>
 class Fsm;
 
 template <class T>
-using FsmEventHandler = platform::Delegate<void(IFsm<T>* fsm, const std::any& sender, const std::any& userData)>;
+using FsmEventHandler =
+    platform::Delegate<void(IFsm<T>* fsm, const std::any& sender, const std::any& userData)>;
 
 // A state of machines whose owner is a T. A state is known by its class; each machine holds one of each.
 template <class T>
@@ -27,7 +28,8 @@ protected:
     // Called once, when the machine is made.
     virtual void OnInit(IFsm<T>* /*procedureOwner*/) {}
     virtual void OnEnter(IFsm<T>* /*procedureOwner*/) {}
-    virtual void OnUpdate(IFsm<T>* /*procedureOwner*/, float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
+    virtual void OnUpdate(IFsm<T>* /*procedureOwner*/, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    }
     // isShutdown is true when the machine shuts down, false on a change of state.
     virtual void OnLeave(IFsm<T>* /*procedureOwner*/, bool /*isShutdown*/) {}
     virtual void OnDestroy(IFsm<T>* /*procedureOwner*/) { stateEventHandlers_.clear(); }

@@ -46,7 +46,8 @@ void GameFrameEntry::ResourcesModuleUpdate(float elapseSeconds, float realElapse
         if (TypeShortName(typeid(**it)) == kResourcesModuleName) resources = it->get();
     if (!resources) {
         const platform::TypeInfo* info = platform::TypeRegistry::FindByName(kResourcesModuleName);
-        if (!info) throw std::runtime_error(std::string("Can not create module '") + kResourcesModuleName + "'.");
+        if (!info)
+            throw std::runtime_error(std::string("Can not create module '") + kResourcesModuleName + "'.");
         resources = &FindOrCreateModule(info->type);
     }
     auto keep = resources->shared_from_this();

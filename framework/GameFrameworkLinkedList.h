@@ -30,7 +30,9 @@ public:
     Node AddBefore(Node node, const T& value) { return Insert(node, value); }
     Node AddAfter(Node node, const T& value) { return Insert(std::next(node), value); }
 
-    bool Contains(const T& value) const { return std::find(list_.begin(), list_.end(), value) != list_.end(); }
+    bool Contains(const T& value) const {
+        return std::find(list_.begin(), list_.end(), value) != list_.end();
+    }
     Node Find(const T& value) { return std::find(list_.begin(), list_.end(), value); }
     Node FindLast(const T& value) {
         auto found = std::find(list_.rbegin(), list_.rend(), value);

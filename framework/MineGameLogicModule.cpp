@@ -31,7 +31,9 @@ void MineGameLogicModule::Shutdown() {
     controls_.clear();
 }
 
-void MineGameLogicModule::RegisterLogicCtr(IControl& control) { controls_.push_back(&control); }
+void MineGameLogicModule::RegisterLogicCtr(IControl& control) {
+    controls_.push_back(&control);
+}
 
 void MineGameLogicModule::InitCtrl() {
     InitDataManagers();

@@ -27,9 +27,13 @@ bool MsgDispatcher::HasEventListener(std::string_view name) {
     return self->events_.find(name) != self->events_.end();
 }
 
-void MsgDispatcher::SendMessage(std::string_view name) { Instance()->Dispatch(name, std::nullopt); }
+void MsgDispatcher::SendMessage(std::string_view name) {
+    Instance()->Dispatch(name, std::nullopt);
+}
 
-void MsgDispatcher::SendMessage(std::string_view name, const MsgArgs& args) { Instance()->Dispatch(name, args); }
+void MsgDispatcher::SendMessage(std::string_view name, const MsgArgs& args) {
+    Instance()->Dispatch(name, args);
+}
 
 void MsgDispatcher::SendMessageGetKey(std::string_view name, const MsgArgs& args) {
     std::vector<std::any> withKey;
@@ -38,7 +42,9 @@ void MsgDispatcher::SendMessageGetKey(std::string_view name, const MsgArgs& args
     Instance()->Dispatch(name, MsgArgs(std::move(withKey)));
 }
 
-void MsgDispatcher::ClearEvent() { instance_ = std::make_shared<MsgDispatcher>(); }
+void MsgDispatcher::ClearEvent() {
+    instance_ = std::make_shared<MsgDispatcher>();
+}
 
 void MsgDispatcher::Dispatch(std::string_view name, const MsgArgs& args) const {
     auto it = events_.find(name);

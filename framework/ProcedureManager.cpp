@@ -28,11 +28,17 @@ ProcedureBase* ProcedureManager::CurrentProcedure() const {
     return static_cast<ProcedureBase*>(Machine().CurrentState());
 }
 
-float ProcedureManager::CurrentProcedureTime() const { return Machine().CurrentStateTime(); }
+float ProcedureManager::CurrentProcedureTime() const {
+    return Machine().CurrentStateTime();
+}
 
-void ProcedureManager::StartProcedure(std::type_index procedureType) { Machine().Start(procedureType); }
+void ProcedureManager::StartProcedure(std::type_index procedureType) {
+    Machine().Start(procedureType);
+}
 
-bool ProcedureManager::HasProcedure(std::type_index procedureType) const { return Machine().HasState(procedureType); }
+bool ProcedureManager::HasProcedure(std::type_index procedureType) const {
+    return Machine().HasState(procedureType);
+}
 
 ProcedureBase* ProcedureManager::GetProcedure(std::type_index procedureType) const {
     return static_cast<ProcedureBase*>(Machine().GetState(procedureType));

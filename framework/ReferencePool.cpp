@@ -77,7 +77,8 @@ private:
     std::unique_ptr<IReference> Create() const {
         const platform::TypeInfo* info = platform::TypeRegistry::Find(type_);
         if (!info || !info->Is<IReference>()) {
-            throw GameFrameworkException(Utility::Text::Format("Reference type '{0}' is invalid.", TypeFullName(type_)));
+            throw GameFrameworkException(
+                Utility::Text::Format("Reference type '{0}' is invalid.", TypeFullName(type_)));
         }
         if (!info->create) throw GameFrameworkException("Reference type is not a non-abstract class type.");
         return platform::TypeRegistry::Create<IReference>(*info);
@@ -176,7 +177,8 @@ void ReferencePool::CheckType(std::type_index type) {
         throw GameFrameworkException("Reference type is not a non-abstract class type.");
     }
     if (!info || !info->Is<IReference>()) {
-        throw GameFrameworkException(Utility::Text::Format("Reference type '{0}' is invalid.", TypeFullName(type)));
+        throw GameFrameworkException(
+            Utility::Text::Format("Reference type '{0}' is invalid.", TypeFullName(type)));
     }
 }
 

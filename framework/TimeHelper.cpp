@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kSecondsPerDay = 86400;
 
-std::string Two(int value) { return platform::Format("{0:D2}", value); }
+std::string Two(int value) {
+    return platform::Format("{0:D2}", value);
+}
 
 platform::Routine DelayRoutine(float seconds, std::function<void()> callback) {
     co_await platform::WaitForSeconds{seconds};
@@ -27,18 +29,30 @@ int TimeHelper::ToTimestamp(const platform::DateTime& date) {
     return static_cast<int>(std::clamp<std::int64_t>(seconds, INT_MIN, INT_MAX));
 }
 
-std::int64_t TimeHelper::ToTimestampLong(const platform::DateTime& date) { return date - TimeModule::BaseDate(); }
+std::int64_t TimeHelper::ToTimestampLong(const platform::DateTime& date) {
+    return date - TimeModule::BaseDate();
+}
 
-platform::DateTime TimeHelper::ToDateTime(int seconds) { return TimeModule::BaseDate().AddSeconds(seconds); }
+platform::DateTime TimeHelper::ToDateTime(int seconds) {
+    return TimeModule::BaseDate().AddSeconds(seconds);
+}
 
 platform::DateTime TimeHelper::ToDateTime(std::int64_t milliseconds) {
     return platform::DateTime::FromMilliseconds(TimeModule::BaseDate().milliseconds() + milliseconds);
 }
 
-std::string TimeHelper::ToDateTimeString(int seconds) { return ToDateTime(seconds).ToString("D"); }
-std::string TimeHelper::ToDateTimeString(std::int64_t milliseconds) { return ToDateTime(milliseconds).ToString("D"); }
-std::string TimeHelper::ToLongTimeString(int seconds) { return ToDateTime(seconds).ToString("F"); }
-std::string TimeHelper::ToLongTimeString(std::int64_t milliseconds) { return ToDateTime(milliseconds).ToString("F"); }
+std::string TimeHelper::ToDateTimeString(int seconds) {
+    return ToDateTime(seconds).ToString("D");
+}
+std::string TimeHelper::ToDateTimeString(std::int64_t milliseconds) {
+    return ToDateTime(milliseconds).ToString("D");
+}
+std::string TimeHelper::ToLongTimeString(int seconds) {
+    return ToDateTime(seconds).ToString("F");
+}
+std::string TimeHelper::ToLongTimeString(std::int64_t milliseconds) {
+    return ToDateTime(milliseconds).ToString("F");
+}
 
 std::string TimeHelper::ToHHMMSS(int seconds) {
     return std::to_string(seconds / 3600) + ":" + Two(seconds % 3600 / 60) + ":" + Two(seconds % 60);
@@ -53,7 +67,8 @@ std::string TimeHelper::ToDDHHMMSS(int seconds) {
 }
 
 std::array<int, 4>& TimeHelper::ToDDHHMMSSByArray(int seconds) {
-    ddhhmmss_ = {seconds / kSecondsPerDay, seconds % kSecondsPerDay / 3600, seconds % 3600 / 60, seconds % 60};
+    ddhhmmss_ = {seconds / kSecondsPerDay, seconds % kSecondsPerDay / 3600, seconds % 3600 / 60,
+                 seconds % 60};
     return ddhhmmss_;
 }
 

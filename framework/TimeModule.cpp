@@ -25,7 +25,8 @@ constexpr double kMsPerMinute = 60000.0;
 // Truncated towards zero and held in the int range, so that long spans never overflow.
 int SaturatedInt(double value) {
     if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 std::int64_t SaturatedInt64(double value) {
@@ -64,7 +65,9 @@ double ParseDecimal(const std::string& text) {
     return value;
 }
 
-bool FirstBool(const MsgArgs& args) { return std::any_cast<bool>(args.value().at(0)); }
+bool FirstBool(const MsgArgs& args) {
+    return std::any_cast<bool>(args.value().at(0));
+}
 
 }  // namespace
 
@@ -148,7 +151,9 @@ void TimeModule::Update(float elapseSeconds, float realElapseSeconds) {
 
 // Clock.
 
-double TimeModule::NowMs() const { return static_cast<double>(cachedNow_ - startTime_) + serverOffsetMs_; }
+double TimeModule::NowMs() const {
+    return static_cast<double>(cachedNow_ - startTime_) + serverOffsetMs_;
+}
 
 double TimeModule::GetNowTime() {
     cachedNow_ = platform::DateTime::Now();
@@ -174,7 +179,9 @@ int TimeModule::GetNextDayTwoTime() {
     return SaturatedInt(static_cast<double>(midnight - startTime_) / kMsPerSecond);
 }
 
-void TimeModule::SetStartTime(int year, int month, int day) { startTime_ = platform::DateTime(year, month, day); }
+void TimeModule::SetStartTime(int year, int month, int day) {
+    startTime_ = platform::DateTime(year, month, day);
+}
 
 void TimeModule::SetServerTime(double seconds) {
     if (!serverTimeReceived_) {
@@ -196,15 +203,16 @@ bool TimeModule::IdInUse(int id) const {
         return std::any_of(list.begin(), list.end(), [id](const auto& timer) { return timer->id == id; });
     };
     return completeHandlers_.contains(id) || everySecondEntries_.contains(id) ||
-           everyMillisecondEntries_.contains(id) || everyMinuteEntries_.contains(id) || loopTimers_.contains(id) ||
-           engineTimers_.contains(id) || engineSecondTimers_.contains(id) || engineMinuteTimers_.contains(id) ||
-           pending(pendingLoopTimers_) || pending(pendingEngineTimers_) || pending(pendingEngineSecondTimers_) ||
-           pending(pendingEngineMinuteTimers_);
+           everyMillisecondEntries_.contains(id) || everyMinuteEntries_.contains(id) ||
+           loopTimers_.contains(id) || engineTimers_.contains(id) || engineSecondTimers_.contains(id) ||
+           engineMinuteTimers_.contains(id) || pending(pendingLoopTimers_) || pending(pendingEngineTimers_) ||
+           pending(pendingEngineSecondTimers_) || pending(pendingEngineMinuteTimers_);
 }
 
 // Count-downs, deadlines and periodic handlers.
 
-int TimeModule::AddCountDown(double deadline, CompleteHandler complete, EveryHandle every, EveryTable& everyTable) {
+int TimeModule::AddCountDown(double deadline, CompleteHandler complete, EveryHandle every,
+                             EveryTable& everyTable) {
     if (!complete) return -1;
     const int id = NewId();
     completeHandlers_[id] = std::make_shared<const CompleteHandler>(std::move(complete));
@@ -295,7 +303,8 @@ void TimeModule::DispatchEvery(EveryTable& table, double now, double last, doubl
     const unsigned generation = generation_;
     for (const auto& [id, entry] : snapshot) {
         auto deadline = deadlines_.find(id);
-        const int remaining = deadline == deadlines_.end() ? 0 : RemainingUnits(deadline->second, now, unitMs);
+        const int remaining =
+            deadline == deadlines_.end() ? 0 : RemainingUnits(deadline->second, now, unitMs);
         entry->Call(id, remaining, delta);
         if (generation != generation_) break;
     }
@@ -305,17 +314,19 @@ void TimeModule::DispatchEvery(EveryTable& table, double now, double last, doubl
 
 // Loop timers.
 
-int TimeModule::AddLoopTimer(int stepSeconds, bool useGamePause, LoopTimer::Callback callback, bool startRunning,
-                             bool useTimeScale) {
+int TimeModule::AddLoopTimer(int stepSeconds, bool useGamePause, LoopTimer::Callback callback,
+                             bool startRunning, bool useTimeScale) {
     const int id = NewId();
-    auto timer = std::make_shared<LoopTimer>(id, stepSeconds, useGamePause, useTimeScale, std::move(callback));
+    auto timer =
+        std::make_shared<LoopTimer>(id, stepSeconds, useGamePause, useTimeScale, std::move(callback));
     pendingLoopTimers_.push_back(timer);
     if (startRunning) timer->Pause(false);
     CLog::Log("当前循环计时器个数：" + std::to_string(loopTimers_.size()));
     return id;
 }
 
-int TimeModule::AddLoopTimer(int stepSeconds, LoopTimer::Callback callback, bool startRunning, bool useTimeScale) {
+int TimeModule::AddLoopTimer(int stepSeconds, LoopTimer::Callback callback, bool startRunning,
+                             bool useTimeScale) {
     return AddLoopTimer(stepSeconds, false, std::move(callback), startRunning, useTimeScale);
 }
 
@@ -394,8 +405,8 @@ void TimeModule::UpdateLoopTimers(float elapse, float realElapse) {
 int TimeModule::AddEngineTimer(float seconds, bool useTimeScale, TimerItem::Callback onComplete,
                                TimerItem::UpdateCallback onUpdate, TimerItem::Callback onEverySecond) {
     const int id = NewId();
-    pendingEngineTimers_.push_back(
-        std::make_shared<TimerItem>(id, seconds, useTimeScale, false, std::move(onComplete), std::move(onUpdate)));
+    pendingEngineTimers_.push_back(std::make_shared<TimerItem>(id, seconds, useTimeScale, false,
+                                                               std::move(onComplete), std::move(onUpdate)));
     if (onEverySecond) {
         pendingEngineSecondTimers_.push_back(
             std::make_shared<TimerItem>(id, 1.0f, useTimeScale, true, std::move(onEverySecond), nullptr));
@@ -417,11 +428,14 @@ int TimeModule::AddEngineEveryMinuteTimer(bool useTimeScale, TimerItem::Callback
     return id;
 }
 
-void TimeModule::RemoveEngineTimer(int id) { engineTimerRemovalRequests_.push_back(id); }
+void TimeModule::RemoveEngineTimer(int id) {
+    engineTimerRemovalRequests_.push_back(id);
+}
 
 void TimeModule::UpdateEngineTimers() {
     for (int id : engineTimerRemovalRequests_) {
-        if (std::find(engineTimerRemovals_.begin(), engineTimerRemovals_.end(), id) == engineTimerRemovals_.end()) {
+        if (std::find(engineTimerRemovals_.begin(), engineTimerRemovals_.end(), id) ==
+            engineTimerRemovals_.end()) {
             engineTimerRemovals_.push_back(id);
         }
     }
@@ -462,6 +476,8 @@ void TimeModule::OnNewGamePause(const MsgArgs& args) {
     for (auto& [id, timer] : loopTimers_) timer->GamePause();
 }
 
-void TimeModule::OnGameFocus(const MsgArgs& args) { timersRunning_ = FirstBool(args); }
+void TimeModule::OnGameFocus(const MsgArgs& args) {
+    timersRunning_ = FirstBool(args);
+}
 
 }  // namespace framework

@@ -55,7 +55,8 @@ public:
     void SetServerTime(double seconds);
 
     // Count-downs and deadlines: the id, or -1 (nothing registered) without a completion handler. The
-    // optional handler runs every second (every millisecond for the millisecond count-down) with the time left.
+    // optional handler runs every second (every millisecond for the millisecond count-down) with the time
+    // left.
     int SetCountDown(int seconds, CompleteHandler complete, EveryHandle every = {});
     int SetCountDownByMillisecond(int milliseconds, CompleteHandler complete, EveryHandle every = {});
     // Absolute times on the clock's scale.

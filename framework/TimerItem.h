@@ -10,7 +10,8 @@ public:
     using Callback = std::function<void()>;
     using UpdateCallback = std::function<void(float elapsed)>;
 
-    TimerItem(int id, float duration, bool useTimeScale, bool isLoop, Callback onComplete, UpdateCallback onUpdate)
+    TimerItem(int id, float duration, bool useTimeScale, bool isLoop, Callback onComplete,
+              UpdateCallback onUpdate)
         : id(id),
           duration(duration),
           useTimeScale(useTimeScale),

@@ -35,8 +35,8 @@ std::string DemangledFullName(std::type_index type) {
     std::lock_guard lock(NamesMutex());
     if (auto it = cache.find(type); it != cache.end()) return it->second;
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                          &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     std::string name = DottedName(status == 0 && demangled ? demangled.get() : type.name());
     cache.emplace(type, name);
     return name;

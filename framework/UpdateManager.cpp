@@ -81,7 +81,8 @@ void UpdateManager::FixedUpdate() {
 }
 
 int UpdateManager::NextId() {
-    const int id = NextFreeId(lastHandleId_, [this](int candidate) { return indexDict_.contains(candidate); });
+    const int id =
+        NextFreeId(lastHandleId_, [this](int candidate) { return indexDict_.contains(candidate); });
     lastHandleId_ = id > kLastIdLimit ? 0 : id;
     return id;
 }
@@ -109,7 +110,8 @@ void UpdateManager::FlushRemovals() {
 void UpdateManager::Remove(const UpdateHandle& handle) {
     if (!EraseFirst(handleList_, handle)) EraseFirst(forceHandleList_, handle);
     EraseFirst(fixedUpdateHandle_, handle);
-    auto entry = std::find_if(indexDict_.begin(), indexDict_.end(), [&](const auto& e) { return e.second == handle; });
+    auto entry =
+        std::find_if(indexDict_.begin(), indexDict_.end(), [&](const auto& e) { return e.second == handle; });
     if (entry != indexDict_.end()) indexDict_.erase(entry);
 }
 

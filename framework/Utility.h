@@ -48,10 +48,12 @@ public:
     static float GetCentimetersFromPixels(float pixels);
     static float GetInchesFromPixels(float pixels);
 
-    // The bytes read as UTF-8, each malformed sequence replaced by U+FFFD; null bytes raise "Bytes is invalid.".
+    // The bytes read as UTF-8, each malformed sequence replaced by U+FFFD; null bytes raise "Bytes is
+    // invalid.".
     static std::string GetStringFromBytes(const std::uint8_t* bytes, std::size_t count);
     static std::string GetStringFromBytes(const std::vector<std::uint8_t>& bytes) {
-        return GetStringFromBytes(bytes.data() ? bytes.data() : reinterpret_cast<const std::uint8_t*>(""), bytes.size());
+        return GetStringFromBytes(bytes.data() ? bytes.data() : reinterpret_cast<const std::uint8_t*>(""),
+                                  bytes.size());
     }
 
 private:

@@ -33,7 +33,8 @@ std::int64_t ParseInteger(const std::string& text) {
     if (digits[0] == '+') digits.erase(0, 1);
     std::int64_t value = 0;
     auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc::result_out_of_range) throw std::overflow_error("Value was either too large or too small.");
+    if (error == std::errc::result_out_of_range)
+        throw std::overflow_error("Value was either too large or too small.");
     if (error != std::errc() || stop != digits.data() + digits.size()) {
         throw std::invalid_argument("Input string was not in a correct format.");
     }
@@ -77,7 +78,8 @@ platform::SceneObject* Utils::NewSceneObject(platform::SceneObject* parent, cons
 
 void Utils::ClearChild(platform::Transform* transform) {
     if (!transform) return;
-    for (int i = transform->childCount() - 1; i >= 0; --i) platform::Destroy(&transform->GetChild(i)->gameObject());
+    for (int i = transform->childCount() - 1; i >= 0; --i)
+        platform::Destroy(&transform->GetChild(i)->gameObject());
 }
 
 int Utils::RandomId(int min, int max, const std::vector<int>* exclude) {
@@ -120,7 +122,8 @@ std::int64_t Utils::Long(const platform::Value& value) {
     if (auto* b = std::get_if<bool>(&data)) return *b ? 1 : 0;
     if (auto* i = std::get_if<std::int64_t>(&data)) return *i;
     if (auto* u = std::get_if<std::uint64_t>(&data)) {
-        if (*u > static_cast<std::uint64_t>(INT64_MAX)) throw std::overflow_error("Value was either too large or too small.");
+        if (*u > static_cast<std::uint64_t>(INT64_MAX))
+            throw std::overflow_error("Value was either too large or too small.");
         return static_cast<std::int64_t>(*u);
     }
     if (auto* f = std::get_if<float>(&data)) return RoundedToEven(*f);
@@ -130,18 +133,24 @@ std::int64_t Utils::Long(const platform::Value& value) {
 
 int Utils::Int(const platform::Value& value) {
     const std::int64_t wide = Long(value);
-    if (wide < INT_MIN || wide > INT_MAX) throw std::overflow_error("Value was either too large or too small.");
+    if (wide < INT_MIN || wide > INT_MAX)
+        throw std::overflow_error("Value was either too large or too small.");
     return static_cast<int>(wide);
 }
 
 float Utils::Float(const platform::Value& value) {
     const auto& data = value.data();
     double number = 0.0;
-    if (auto* b = std::get_if<bool>(&data)) number = *b ? 1.0 : 0.0;
-    else if (auto* i = std::get_if<std::int64_t>(&data)) number = static_cast<double>(*i);
-    else if (auto* u = std::get_if<std::uint64_t>(&data)) number = static_cast<double>(*u);
-    else if (auto* f = std::get_if<float>(&data)) number = *f;
-    else if (auto* d = std::get_if<double>(&data)) number = static_cast<float>(*d);
+    if (auto* b = std::get_if<bool>(&data))
+        number = *b ? 1.0 : 0.0;
+    else if (auto* i = std::get_if<std::int64_t>(&data))
+        number = static_cast<double>(*i);
+    else if (auto* u = std::get_if<std::uint64_t>(&data))
+        number = static_cast<double>(*u);
+    else if (auto* f = std::get_if<float>(&data))
+        number = *f;
+    else if (auto* d = std::get_if<double>(&data))
+        number = static_cast<float>(*d);
     else if (auto* s = std::get_if<std::string>(&data)) {
         auto [stop, error] = std::from_chars(s->data(), s->data() + s->size(), number);
         if (error != std::errc() || stop != s->data() + s->size()) {

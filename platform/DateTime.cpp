@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::int64_t kMsPerDay = 86400000;
 
-const char* const kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                 "Thursday", "Friday", "Saturday"};
 const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
@@ -24,7 +25,8 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
+    const unsigned doy =
+        (153 * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
@@ -42,14 +44,18 @@ Civil CivilFromDays(std::int64_t z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::mutex& SourceMutex() {
     static std::mutex mutex;
@@ -73,22 +79,33 @@ DateTime SystemNow() {
 
 std::string Padded(int value, int width) {
     std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
     return digits;
 }
 
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "M/d/yyyy";
-        case 'D': return "dddd, MMMM d, yyyy";
-        case 'f': return "dddd, MMMM d, yyyy h:mm tt";
-        case 'F': return "dddd, MMMM d, yyyy h:mm:ss tt";
-        case 'g': return "M/d/yyyy h:mm tt";
-        case 'G': return "M/d/yyyy h:mm:ss tt";
-        case 't': return "h:mm tt";
-        case 'T': return "h:mm:ss tt";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        default: return {};
+        case 'd':
+            return "M/d/yyyy";
+        case 'D':
+            return "dddd, MMMM d, yyyy";
+        case 'f':
+            return "dddd, MMMM d, yyyy h:mm tt";
+        case 'F':
+            return "dddd, MMMM d, yyyy h:mm:ss tt";
+        case 'g':
+            return "M/d/yyyy h:mm tt";
+        case 'G':
+            return "M/d/yyyy h:mm:ss tt";
+        case 't':
+            return "h:mm tt";
+        case 'T':
+            return "h:mm:ss tt";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        default:
+            return {};
     }
 }
 
@@ -100,7 +117,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         millisecond > 999) {
         throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
     }
-    ms_ = DaysFromCivil(year, month, day) * kMsPerDay + ((hour * 60 + minute) * 60 + second) * 1000LL + millisecond;
+    ms_ = DaysFromCivil(year, month, day) * kMsPerDay + ((hour * 60 + minute) * 60 + second) * 1000LL +
+          millisecond;
 }
 
 DateTime DateTime::Now() {
@@ -116,22 +134,40 @@ void DateTime::SetNowSource(std::function<DateTime()> source) {
     Source() = std::move(source);
 }
 
-DateTime DateTime::FromMilliseconds(std::int64_t millisecondsSinceEpoch) { return DateTime(millisecondsSinceEpoch); }
+DateTime DateTime::FromMilliseconds(std::int64_t millisecondsSinceEpoch) {
+    return DateTime(millisecondsSinceEpoch);
+}
 
-int DateTime::Year() const { return CivilFromDays(FloorDiv(ms_, kMsPerDay)).year; }
-int DateTime::Month() const { return CivilFromDays(FloorDiv(ms_, kMsPerDay)).month; }
-int DateTime::Day() const { return CivilFromDays(FloorDiv(ms_, kMsPerDay)).day; }
-int DateTime::Hour() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 3600000); }
-int DateTime::Minute() const { return static_cast<int>((ms_ - FloorDiv(ms_, 3600000) * 3600000) / 60000); }
-int DateTime::Second() const { return static_cast<int>((ms_ - FloorDiv(ms_, 60000) * 60000) / 1000); }
-int DateTime::Millisecond() const { return static_cast<int>(ms_ - FloorDiv(ms_, 1000) * 1000); }
+int DateTime::Year() const {
+    return CivilFromDays(FloorDiv(ms_, kMsPerDay)).year;
+}
+int DateTime::Month() const {
+    return CivilFromDays(FloorDiv(ms_, kMsPerDay)).month;
+}
+int DateTime::Day() const {
+    return CivilFromDays(FloorDiv(ms_, kMsPerDay)).day;
+}
+int DateTime::Hour() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 3600000);
+}
+int DateTime::Minute() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, 3600000) * 3600000) / 60000);
+}
+int DateTime::Second() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, 60000) * 60000) / 1000);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>(ms_ - FloorDiv(ms_, 1000) * 1000);
+}
 
 int DateTime::DayOfWeek() const {
     const std::int64_t days = FloorDiv(ms_, kMsPerDay);
     return static_cast<int>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
 }
 
-DateTime DateTime::Date() const { return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay); }
+DateTime DateTime::Date() const {
+    return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay);
+}
 
 DateTime DateTime::AddMilliseconds(double milliseconds) const {
     // Rounded to the nearest millisecond, as the engine's runtime does.
@@ -139,7 +175,8 @@ DateTime DateTime::AddMilliseconds(double milliseconds) const {
 }
 
 std::string DateTime::ToString(std::string_view format) const {
-    if (format.size() == 1 && !StandardPattern(format[0]).empty()) return ToString(StandardPattern(format[0]));
+    if (format.size() == 1 && !StandardPattern(format[0]).empty())
+        return ToString(StandardPattern(format[0]));
     const Civil date = CivilFromDays(FloorDiv(ms_, kMsPerDay));
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
@@ -160,24 +197,46 @@ std::string DateTime::ToString(std::string_view format) const {
         while (i + run < format.size() && format[i + run] == c) ++run;
         const int n = static_cast<int>(run);
         switch (c) {
-            case 'y': out += n <= 2 ? Padded(date.year % 100, n) : Padded(date.year, n); break;
+            case 'y':
+                out += n <= 2 ? Padded(date.year % 100, n) : Padded(date.year, n);
+                break;
             case 'M':
-                if (n >= 4) out += kMonthNames[date.month - 1];
-                else if (n == 3) out += std::string(kMonthNames[date.month - 1]).substr(0, 3);
-                else out += Padded(date.month, n);
+                if (n >= 4)
+                    out += kMonthNames[date.month - 1];
+                else if (n == 3)
+                    out += std::string(kMonthNames[date.month - 1]).substr(0, 3);
+                else
+                    out += Padded(date.month, n);
                 break;
             case 'd':
-                if (n >= 4) out += kDayNames[DayOfWeek()];
-                else if (n == 3) out += std::string(kDayNames[DayOfWeek()]).substr(0, 3);
-                else out += Padded(date.day, n);
+                if (n >= 4)
+                    out += kDayNames[DayOfWeek()];
+                else if (n == 3)
+                    out += std::string(kDayNames[DayOfWeek()]).substr(0, 3);
+                else
+                    out += Padded(date.day, n);
                 break;
-            case 'H': out += Padded(Hour(), std::min(n, 2)); break;
-            case 'h': out += Padded(Hour() % 12 == 0 ? 12 : Hour() % 12, std::min(n, 2)); break;
-            case 'm': out += Padded(Minute(), std::min(n, 2)); break;
-            case 's': out += Padded(Second(), std::min(n, 2)); break;
-            case 'f': out += Padded(Millisecond(), 3).substr(0, static_cast<std::size_t>(std::min(n, 3))); break;
-            case 't': out += n == 1 ? (Hour() < 12 ? "A" : "P") : (Hour() < 12 ? "AM" : "PM"); break;
-            default: out.append(run, c); break;
+            case 'H':
+                out += Padded(Hour(), std::min(n, 2));
+                break;
+            case 'h':
+                out += Padded(Hour() % 12 == 0 ? 12 : Hour() % 12, std::min(n, 2));
+                break;
+            case 'm':
+                out += Padded(Minute(), std::min(n, 2));
+                break;
+            case 's':
+                out += Padded(Second(), std::min(n, 2));
+                break;
+            case 'f':
+                out += Padded(Millisecond(), 3).substr(0, static_cast<std::size_t>(std::min(n, 3)));
+                break;
+            case 't':
+                out += n == 1 ? (Hour() < 12 ? "A" : "P") : (Hour() < 12 ? "AM" : "PM");
+                break;
+            default:
+                out.append(run, c);
+                break;
         }
         i += run;
     }

@@ -36,7 +36,9 @@ public:
     }
 
 private:
-    static void Write(Fsm* fsm, const std::string& what) { fsm->Owner()->journal.push_back(std::string(1, Name) + " " + what); }
+    static void Write(Fsm* fsm, const std::string& what) {
+        fsm->Owner()->journal.push_back(std::string(1, Name) + " " + what);
+    }
 };
 
 class A : public State<'A'> {};
@@ -82,8 +84,8 @@ TEST_F(FsmTest, StatesInitialiseAtCreationAndTimeRestartsOnEveryChange) {
     EXPECT_EQ(fsm->CurrentState(), b.get());
     EXPECT_FLOAT_EQ(fsm->CurrentStateTime(), 0.0f);
     b->ChangeState<B>(fsm.get());  // the same state is left and entered again
-    EXPECT_EQ(owner.journal,
-              (std::vector<std::string>{"A init", "B init", "A enter", "A leave", "B enter", "B leave", "B enter"}));
+    EXPECT_EQ(owner.journal, (std::vector<std::string>{"A init", "B init", "A enter", "A leave", "B enter",
+                                                       "B leave", "B enter"}));
 }
 
 TEST_F(FsmTest, ShutdownLeavesTheCurrentStateBeforeAnyIsDestroyed) {
@@ -121,8 +123,13 @@ TEST_F(FsmTest, InvalidMachinesAndStartsRaiseTheirMessages) {
     const std::vector<Case> cases = {
         {[&] { manager->CreateFsm<Owner>("1", nullptr, {a}); }, "FSM owner is invalid."},
         {[&] { manager->CreateFsm<Owner>("2", &owner, {}); }, "FSM states is invalid."},
-        {[&] { manager->CreateFsm<Owner>("3", &owner, {a, nullptr}); }, "FSM states is invalid."},
-        {[&] { manager->CreateFsm<Owner>("4", &owner, {a, std::make_shared<A>()}); },
+        {[&] {
+             manager->CreateFsm<Owner>("3", &owner, {a, nullptr});
+         },
+         "FSM states is invalid."},
+        {[&] {
+             manager->CreateFsm<Owner>("4", &owner, {a, std::make_shared<A>()});
+         },
          "FSM 'fwtest.Owner.4' state 'fwtest.A' is already exist."},
         {[&] { started->Start<A>(); }, "FSM is running, can not start again."},
         {[&] { manager->CreateFsm<Owner>("5", &owner, {b})->Start<A>(); },
@@ -130,7 +137,8 @@ TEST_F(FsmTest, InvalidMachinesAndStartsRaiseTheirMessages) {
         {[&] { a->ChangeState<B>(started.get()); },
          "FSM 'fwtest.Owner.s' can not change state to 'fwtest.B' which is not exist."},
         {[&] { a->ChangeState<B>(nullptr); }, "FSM is invalid."},
-        {[&] { manager->CreateFsm<Owner>("6", &owner, {b})->FireEvent(std::any(), 1); }, "Current state is invalid."},
+        {[&] { manager->CreateFsm<Owner>("6", &owner, {b})->FireEvent(std::any(), 1); },
+         "Current state is invalid."},
         {[&] { manager->DestroyFsm<Owner>(std::shared_ptr<Fsm>()); }, "FSM is invalid."},
         {[&] { started->SetData<framework::Variable<int>>("", 1); }, "Data name is invalid."},
         {[&] { started->GetData(""); }, "Data name is invalid."},
@@ -144,11 +152,13 @@ TEST_F(FsmTest, EventsReachOnlyTheCurrentStatesHandlers) {
     fsm->Start<A>();
     std::vector<std::string> heard;
     framework::FsmEventHandler<Owner> onA([&](Fsm*, const std::any& sender, const std::any& data) {
-        heard.push_back(std::any_cast<std::string>(sender) + (data.has_value() ? std::to_string(std::any_cast<int>(data)) : "-"));
+        heard.push_back(std::any_cast<std::string>(sender) +
+                        (data.has_value() ? std::to_string(std::any_cast<int>(data)) : "-"));
     });
     a->SubscribeEvent(7, onA);
     a->SubscribeEvent(7, onA);
-    b->SubscribeEvent(7, framework::FsmEventHandler<Owner>([&](Fsm*, const std::any&, const std::any&) { heard.push_back("B"); }));
+    b->SubscribeEvent(7, framework::FsmEventHandler<Owner>(
+                             [&](Fsm*, const std::any&, const std::any&) { heard.push_back("B"); }));
 
     fsm->FireEvent(std::string("s"), 7, 3);
     fsm->FireEvent(std::string("t"), 7);

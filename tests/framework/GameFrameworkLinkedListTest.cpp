@@ -10,7 +10,9 @@ namespace {
 using framework::GameFrameworkException;
 using List = framework::GameFrameworkLinkedList<int>;
 
-std::vector<int> Values(const List& list) { return std::vector<int>(list.begin(), list.end()); }
+std::vector<int> Values(const List& list) {
+    return std::vector<int>(list.begin(), list.end());
+}
 
 TEST(GameFrameworkLinkedList, AddsWhereAskedAndFindsFromEitherEnd) {
     List list;

@@ -62,7 +62,8 @@ TEST_F(MineGameLogicModuleTest, ControllersRunInRegistrationOrderAndAreDisposedA
     logic->Update(0.1f, 0.1f);
     auto keep = logic->shared_from_this();
     GameFrameEntry::Shutdown();
-    EXPECT_EQ(journal, (std::vector<std::string>{"A init", "B init", "A update", "B update", "A dispose", "B dispose"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"A init", "B init", "A update", "B update", "A dispose",
+                                                 "B dispose"}));
     EXPECT_TRUE(logic->Controls().empty());
     EXPECT_TRUE(logic->IsInited);
 }

@@ -18,7 +18,9 @@ struct Listener {
     std::string tag;
     std::vector<std::string>* calls;
     void OnMessage(const MsgArgs&) { calls->push_back(tag); }
-    MsgDispatcher::EventHandler Handler() { return MsgDispatcher::EventHandler::Bind(this, &Listener::OnMessage); }
+    MsgDispatcher::EventHandler Handler() {
+        return MsgDispatcher::EventHandler::Bind(this, &Listener::OnMessage);
+    }
 };
 
 class MsgDispatcherTest : public testing::Test {
@@ -75,7 +77,8 @@ TEST_F(MsgDispatcherTest, ASendUsesTheHandlersRegisteredWhenItBegan) {
         MsgDispatcher::AddEventListener("X", late);
     });
     MsgDispatcher::AddEventListener("X", self);
-    MsgDispatcher::AddEventListener("X", MsgDispatcher::EventHandler([&](const MsgArgs&) { order.push_back("other"); }));
+    MsgDispatcher::AddEventListener(
+        "X", MsgDispatcher::EventHandler([&](const MsgArgs&) { order.push_back("other"); }));
 
     MsgDispatcher::SendMessage("X");
     EXPECT_EQ(order, (Calls{"self", "other"}));
@@ -90,7 +93,8 @@ TEST_F(MsgDispatcherTest, ClearEventDuringASendLetsItFinishAndDropsEverything) {
                                         order.push_back("clear");
                                         MsgDispatcher::ClearEvent();
                                     }));
-    MsgDispatcher::AddEventListener("X", MsgDispatcher::EventHandler([&](const MsgArgs&) { order.push_back("after"); }));
+    MsgDispatcher::AddEventListener(
+        "X", MsgDispatcher::EventHandler([&](const MsgArgs&) { order.push_back("after"); }));
     MsgDispatcher::AddEventListener("Y", a.Handler());
 
     MsgDispatcher::SendMessage("X");
@@ -132,8 +136,10 @@ TEST_F(MsgDispatcherTest, SendMessageGetKeyAppendsTheName) {
         std::vector<std::string> delivered;
         MsgDispatcher::EventHandler handler([&](const MsgArgs& args) {
             for (const auto& v : args.value()) {
-                if (v.type() == typeid(int)) delivered.push_back(std::to_string(std::any_cast<int>(v)));
-                else delivered.push_back(std::any_cast<std::string>(v));
+                if (v.type() == typeid(int))
+                    delivered.push_back(std::to_string(std::any_cast<int>(v)));
+                else
+                    delivered.push_back(std::any_cast<std::string>(v));
             }
         });
         MsgDispatcher::AddEventListener("X", handler);
@@ -144,7 +150,8 @@ TEST_F(MsgDispatcherTest, SendMessageGetKeyAppendsTheName) {
 }
 
 TEST_F(MsgDispatcherTest, AnExceptionEndsTheSendAndReachesTheSender) {
-    MsgDispatcher::AddEventListener("X", MsgDispatcher::EventHandler([](const MsgArgs&) { throw std::logic_error("x"); }));
+    MsgDispatcher::AddEventListener(
+        "X", MsgDispatcher::EventHandler([](const MsgArgs&) { throw std::logic_error("x"); }));
     MsgDispatcher::AddEventListener("X", a.Handler());
     EXPECT_THROW(MsgDispatcher::SendMessage("X"), std::logic_error);
     EXPECT_TRUE(calls.empty());

@@ -46,7 +46,9 @@ std::string Raised(F&& call) {
     return "";
 }
 
-std::string Line(const std::string& text) { return "<color=#F1EB0C>[Procedure:]" + text + "</color>"; }
+std::string Line(const std::string& text) {
+    return "<color=#F1EB0C>[Procedure:]" + text + "</color>";
+}
 
 class ProcedureTest : public testing_support::HeadlessWorld {
 protected:
@@ -87,7 +89,8 @@ TEST_F(ProcedureTest, EnteringAndLeavingAreLoggedWithTheFullClassName) {
     procedures->Register({one, two});
     EXPECT_EQ(one->inits, 1);
     procedures->StartProcedure<ProcedureOne>();
-    EXPECT_EQ(ProcedureLines(), (std::vector<std::string>{Line("Enter 'Quellmoor.ProcedureOne' procedure.")}));
+    EXPECT_EQ(ProcedureLines(),
+              (std::vector<std::string>{Line("Enter 'Quellmoor.ProcedureOne' procedure.")}));
     EXPECT_EQ(procedures->CurrentProcedure(), one.get());
 
     GameFrameEntry::Start();
@@ -95,9 +98,10 @@ TEST_F(ProcedureTest, EnteringAndLeavingAreLoggedWithTheFullClassName) {
     GameFrameEntry::Update(0.6f, 0.6f);  // the machine manager steps the procedure machine
     EXPECT_EQ(procedures->CurrentProcedure(), two.get());
     EXPECT_FLOAT_EQ(procedures->CurrentProcedureTime(), 0.0f);
-    EXPECT_EQ(ProcedureLines(), (std::vector<std::string>{Line("Enter 'Quellmoor.ProcedureOne' procedure."),
-                                                          Line("Leave 'Quellmoor.ProcedureOne' procedure."),
-                                                          Line("Enter 'Quellmoor.ProcedureTwo' procedure.")}));
+    EXPECT_EQ(ProcedureLines(),
+              (std::vector<std::string>{Line("Enter 'Quellmoor.ProcedureOne' procedure."),
+                                        Line("Leave 'Quellmoor.ProcedureOne' procedure."),
+                                        Line("Enter 'Quellmoor.ProcedureTwo' procedure.")}));
 }
 
 TEST_F(ProcedureTest, UnknownProceduresAndASecondRegister) {

@@ -54,9 +54,12 @@ protected:
     }
     // Time in the background: the wall clock runs on, no frame is drawn.
     void Away(double seconds) { now = now.AddSeconds(seconds); }
-    static void Focus(bool focus) { MsgDispatcher::SendMessage(GlobalEventType::GameFocus, MsgDispatcher::Args(focus)); }
+    static void Focus(bool focus) {
+        MsgDispatcher::SendMessage(GlobalEventType::GameFocus, MsgDispatcher::Args(focus));
+    }
     static void Pause(bool paused) {
-        MsgDispatcher::SendMessage(GlobalEventType::NewGamePause, MsgDispatcher::Args(paused, std::string("AppPause")));
+        MsgDispatcher::SendMessage(GlobalEventType::NewGamePause,
+                                   MsgDispatcher::Args(paused, std::string("AppPause")));
     }
 
     DateTime now{2024, 1, 1, 8, 0, 0};
@@ -91,7 +94,7 @@ TEST_F(TimeModuleTest, ACountDownReportsWholeSecondsLeftAndCompletesOnce) {
         3, [&](int done) { completedId = done; }, [&](int, int remaining) { left.push_back(remaining); });
     Frames(11);  // 2.75 s
     EXPECT_EQ(completedId, 0);
-    Frame();     // 3.0 s: complete, and the every-second handler of that frame is gone with it
+    Frame();  // 3.0 s: complete, and the every-second handler of that frame is gone with it
     Frames(8);
     EXPECT_EQ(completedId, id);
     EXPECT_EQ(left, (std::vector<int>{2, 1, 0}));
@@ -137,7 +140,9 @@ TEST_F(TimeModuleTest, DeadlinesAreAbsoluteTimes) {
 TEST_F(TimeModuleTest, IdsComeFromOneCounterAndAMissingHandlerRegistersNothing) {
     EXPECT_EQ(time->SetCountDown(1, nullptr), -1);
     EXPECT_EQ(time->SetEverySecond(nullptr, 1), -1);
-    EXPECT_EQ(time->AddLoopTimer(1, [](int) {}, true, true), 1);
+    EXPECT_EQ(time->AddLoopTimer(
+                  1, [](int) {}, true, true),
+              1);
     EXPECT_EQ(time->SetCountDown(1, [](int) {}), 2);
     EXPECT_EQ(time->AddEngineTimer(1.0f, true, nullptr), 3);
     EXPECT_EQ(time->SetEveryMilliSecond([](int, int) {}, 5), 4);
@@ -191,8 +196,10 @@ TEST_F(TimeModuleTest, RemoveTimeStopsAPeriodicHandlerAtOnce) {
 
 TEST_F(TimeModuleTest, LoopTimersStepReportAndStandStillWithoutFocus) {
     std::vector<int> scaled, unscaled;
-    time->AddLoopTimer(1, true, [&](int s) { scaled.push_back(s); }, true, true);
-    const int realId = time->AddLoopTimer(1, true, [&](int s) { unscaled.push_back(s); }, true, false);
+    time->AddLoopTimer(
+        1, true, [&](int s) { scaled.push_back(s); }, true, true);
+    const int realId = time->AddLoopTimer(
+        1, true, [&](int s) { unscaled.push_back(s); }, true, false);
     Frames(5);  // joins and counts from the first update: 1.25 s
     EXPECT_EQ(scaled, (std::vector<int>{1}));
     EXPECT_EQ(unscaled, (std::vector<int>{1}));
@@ -217,7 +224,8 @@ TEST_F(TimeModuleTest, LoopTimersStepReportAndStandStillWithoutFocus) {
 
 TEST_F(TimeModuleTest, ALoopTimerWithoutGamePauseIgnoresThePauseAndReportsTheNominalStep) {
     std::vector<int> reports;
-    time->AddLoopTimer(30, [&](int s) { reports.push_back(s); }, true, true);
+    time->AddLoopTimer(
+        30, [&](int s) { reports.push_back(s); }, true, true);
     Frames(121, 0.25);  // 30 s after joining
     Pause(true);
     EXPECT_EQ(reports, (std::vector<int>{30}));
@@ -225,7 +233,8 @@ TEST_F(TimeModuleTest, ALoopTimerWithoutGamePauseIgnoresThePauseAndReportsTheNom
 
 TEST_F(TimeModuleTest, LoopTimerControlsAndTheirWarnings) {
     std::vector<int> reports;
-    const int id = time->AddLoopTimer(10, [](int) {}, true, true);
+    const int id = time->AddLoopTimer(
+        10, [](int) {}, true, true);
     EXPECT_TRUE(Logged("当前循环计时器个数：0"));
     Frames(11);  // 2.5 s after joining
     time->PauseLoopTimer(id, [&](int s) { reports.push_back(s); });
@@ -258,7 +267,8 @@ TEST_F(TimeModuleTest, LoopTimerControlsAndTheirWarnings) {
 
 TEST_F(TimeModuleTest, ALoopTimerRemovedBeforeItJoinedStartsAnyway) {
     int reports = 0;
-    const int id = time->AddLoopTimer(1, [&](int) { ++reports; }, true, true);
+    const int id = time->AddLoopTimer(
+        1, [&](int) { ++reports; }, true, true);
     time->RemoveLoopTimer(id);
     Frames(5);
     EXPECT_TRUE(Logged("RemoveLoopTimer，未找到对应ID[" + std::to_string(id) + "]的数据类"));
@@ -269,7 +279,8 @@ TEST_F(TimeModuleTest, AnEngineTimerWithEverySecondCallsBothAndThenGoes) {
     int everySecond = 0, completed = 0;
     std::vector<float> progress;
     time->AddEngineTimer(
-        3.5f, false, [&] { ++completed; }, [&](float elapsed) { progress.push_back(elapsed); }, [&] { ++everySecond; });
+        3.5f, false, [&] { ++completed; }, [&](float elapsed) { progress.push_back(elapsed); },
+        [&] { ++everySecond; });
     Frames(14);  // 3.5 s: a new timer joins and counts from the first update
     EXPECT_EQ(everySecond, 3);
     EXPECT_EQ(completed, 1);
@@ -316,7 +327,8 @@ TEST_F(TimeModuleTest, LoopingEngineTimersFireOncePerFrameEvenAfterALongFrame) {
 
 TEST_F(TimeModuleTest, RemoveEngineTimerTakesTheTimerAndItsEverySecondCompanion) {
     int everySecond = 0, completed = 0;
-    const int id = time->AddEngineTimer(2.0f, true, [&] { ++completed; }, nullptr, [&] { ++everySecond; });
+    const int id = time->AddEngineTimer(
+        2.0f, true, [&] { ++completed; }, nullptr, [&] { ++everySecond; });
     time->RemoveEngineTimer(id);  // not joined yet: the removal misses and the timer starts
     Frames(5);
     EXPECT_EQ(everySecond, 1);
@@ -329,7 +341,8 @@ TEST_F(TimeModuleTest, RemoveEngineTimerTakesTheTimerAndItsEverySecondCompanion)
 TEST_F(TimeModuleTest, ShutdownDropsEveryTimerAndStopsListening) {
     int fired = 0;
     time->SetEverySecond([&](int, int) { ++fired; }, 1);
-    time->AddLoopTimer(1, true, [&](int) { ++fired; }, true, true);
+    time->AddLoopTimer(
+        1, true, [&](int) { ++fired; }, true, true);
     time->AddEngineEverySecondTimer(true, [&] { ++fired; });
     Frame();
     fired = 0;

@@ -67,8 +67,10 @@ TEST_F(UpdateManagerTest, AHandlerThatRemovesItselfRunsToTheEndOfTheFrame) {
         calls.clear();
         self = Handle([&, c] {
             calls.push_back("self");
-            if (c.byId) UpdateManager::RemoveHandleById(selfId);
-            else UpdateManager::RemoveHandle(self);
+            if (c.byId)
+                UpdateManager::RemoveHandleById(selfId);
+            else
+                UpdateManager::RemoveHandle(self);
         });
         selfId = UpdateManager::AddHandle(self);
         UpdateManager::AddHandle(h.handle());
@@ -152,14 +154,12 @@ TEST(NextFreeId, SkipsTakenIdsAndWrapsToOneAfterTheLargestInt) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {0, {}, 1},
-        {3, {4, 5}, 6},
-        {INT_MAX - 1, {}, INT_MAX},
-        {INT_MAX - 1, {INT_MAX}, 1},
+        {0, {}, 1},           {3, {4, 5}, 6}, {INT_MAX - 1, {}, INT_MAX}, {INT_MAX - 1, {INT_MAX}, 1},
         {INT_MAX, {1, 2}, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(framework::NextFreeId(c.last, [&](int id) { return c.taken.contains(id); }), c.expected) << c.last;
+        EXPECT_EQ(framework::NextFreeId(c.last, [&](int id) { return c.taken.contains(id); }), c.expected)
+            << c.last;
     }
 }
 

@@ -55,12 +55,13 @@ TEST(UtilityConverter, BytesAreReadAsUtf8WithMalformedSequencesReplaced) {
         std::vector<std::uint8_t> bytes;
         std::string expected;
     };
+    const std::string replacement = "\xEF\xBF\xBD";
     const std::vector<Case> cases = {
         {{'o', 'k'}, "ok"},
-        {{0xE4, 0xB8, 0xAD}, "\xE4\xB8\xAD"},                       // a whole three-byte character
-        {{0xEF, 0xBB, 0xBF, 'a'}, "\xEF\xBB\xBF" "a"},              // a byte-order mark is kept
-        {{0xE4, 0xB8, 'a'}, "\xEF\xBF\xBD" "a"},                     // a cut sequence becomes one replacement
-        {{0xFF, 'a', 0xC0, 0x80}, "\xEF\xBF\xBD" "a\xEF\xBF\xBD\xEF\xBF\xBD"},  // bytes that never start one
+        {{0xE4, 0xB8, 0xAD}, "\xE4\xB8\xAD"},                          // a whole three-byte character
+        {{0xEF, 0xBB, 0xBF, 'a'}, "\xEF\xBB\xBF" + std::string("a")},  // a byte-order mark is kept
+        {{0xE4, 0xB8, 'a'}, replacement + "a"},                        // a cut sequence: one replacement
+        {{0xFF, 'a', 0xC0, 0x80}, replacement + "a" + replacement + replacement},  // bytes that start none
         {{}, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Converter::GetStringFromBytes(c.bytes), c.expected);
