@@ -194,6 +194,33 @@ TEST_F(TimeModuleTest, RemoveTimeStopsAPeriodicHandlerAtOnce) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(TimeModuleTest, ClockDrivenKindsRunOnThroughFocusLossPauseAndLongFrames) {
+    std::vector<std::string> calls;
+    time->SetEverySecond([&](int, int) { calls.push_back("second"); }, 1);
+    time->SetEveryMilliSecond([&](int, int) { calls.push_back("ms"); }, 1000);
+    time->SetEveryMinute([&](int, int) { calls.push_back("minute"); }, 1);
+    time->SetCountDown(61, [&](int) { calls.push_back("countdown"); });
+    time->SetDeadLineMs(kStartMs + 61000.0, [&](int) { calls.push_back("deadline"); });
+    Frame();  // the first update calls the second and millisecond handlers at once
+    calls.clear();
+    Focus(false);
+    Pause(true);
+    Away(59);
+    Frame(1.5);  // the first frame back: 60.25 s since the start
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "ms", "minute"}));
+    Frame(1.0);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"second", "ms", "minute", "countdown", "deadline", "second", "ms"}));
+}
+
+TEST_F(TimeModuleTest, FrameTimeTimersIgnoreThePauseMessage) {
+    int seconds = 0;
+    time->AddEngineEverySecondTimer(false, [&] { ++seconds; });
+    Pause(true);
+    Frames(4);
+    EXPECT_EQ(seconds, 1);
+}
+
 TEST_F(TimeModuleTest, LoopTimersStepReportAndStandStillWithoutFocus) {
     std::vector<int> scaled, unscaled;
     time->AddLoopTimer(

@@ -44,6 +44,16 @@ TEST_F(UpdateManagerTest, LivesOnItsOwnObjectAcrossSceneLoads) {
     EXPECT_EQ(manager.gameObject().scene(), &platform::World::Get().persistentScene());
 }
 
+TEST_F(UpdateManagerTest, ANewManagerIsMadeAfterTheOldOneWasDestroyed) {
+    UpdateManager::AddHandle(h.handle());
+    platform::Destroy(&UpdateManager::Instance().gameObject());
+    RunFrames(1);
+    EXPECT_TRUE(UpdateManager::Instance().IndexDict().empty());
+    EXPECT_EQ(UpdateManager::AddHandle(h.handle()), 1);
+    RunFrames(1);
+    EXPECT_EQ(Frame(), (Calls{"H"}));
+}
+
 TEST_F(UpdateManagerTest, IdsCountUpFromOneAcrossAllKinds) {
     EXPECT_EQ(UpdateManager::AddHandle(h.handle()), 1);
     EXPECT_EQ(UpdateManager::AddForceHandle(f.handle()), 2);
