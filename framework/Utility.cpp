@@ -1,6 +1,7 @@
 #include "framework/Utility.h"
 
 #include "framework/GameFrameworkException.h"
+#include "framework/TypeRegistration.h"
 #include "platform/Format.h"
 
 namespace framework::Utility {

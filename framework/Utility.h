@@ -8,7 +8,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "framework/TypeRegistration.h"
 #include "platform/Value.h"
 
 namespace framework::Utility {
