@@ -95,7 +95,6 @@ void WriteAllTo(int fd, std::span<const std::uint8_t> bytes, const std::string& 
         if (n < 0) ThrowErrno("write", path, errno);
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) ThrowErrno("fsync", path, errno);
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ public:
     // destroy the only copy of the player's data; a newer copy replaces an older one.
     void KeepCorruptCopy(const std::string& path);
 
-    // The one write primitive: creates the folder, writes a temporary file beside the target, flushes it to
-    // the disk and renames it over the target. Raises std::filesystem::filesystem_error.
+    // The one write primitive: creates the folder, writes a temporary file beside the target and renames it
+    // over the target, so readers see the old file or the new one, never a part. There is no fsync: a save
+    // must stay within a frame's budget, and the rename already orders the data before it on common file
+    // systems. Raises std::filesystem::filesystem_error.
     static void WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 
 private:

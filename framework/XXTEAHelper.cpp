@@ -91,7 +91,12 @@ XXTEAHelper::Words& XXTEAHelper::Decrypt(Words& v, const Words& k) {
 XXTEAHelper::Words XXTEAHelper::ToUInt32Array(std::span<const std::uint8_t> data, bool includeLength) {
     const std::size_t words = (data.size() + 3) / 4;
     Words result(includeLength ? words + 1 : words, 0);
-    for (std::size_t i = 0; i < data.size(); ++i) result[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    const std::size_t whole = data.size() / 4;
+    for (std::size_t w = 0; w < whole; ++w) {
+        const std::uint8_t* b = data.data() + 4 * w;
+        result[w] = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    }
+    for (std::size_t i = 4 * whole; i < data.size(); ++i) result[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
     if (includeLength) result[words] = static_cast<std::uint32_t>(data.size());
     return result;
 }
