@@ -26,14 +26,16 @@ std::vector<std::uint8_t> Payload(std::size_t size) {
 void BM_XXTEAEncrypt1MiB(benchmark::State& state) {
     const auto data = Payload(1 << 20);
     for (auto _ : state) benchmark::DoNotOptimize(XXTEAHelper::Encrypt(data, "kemRal"));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(data.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(data.size()));
 }
 BENCHMARK(BM_XXTEAEncrypt1MiB)->Unit(benchmark::kMillisecond);
 
 void BM_XXTEADecrypt1MiB(benchmark::State& state) {
     const auto sealed = XXTEAHelper::Encrypt(Payload(1 << 20), "kemRal");
     for (auto _ : state) benchmark::DoNotOptimize(XXTEAHelper::Decrypt(sealed, "kemRal"));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(sealed.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(sealed.size()));
 }
 BENCHMARK(BM_XXTEADecrypt1MiB)->Unit(benchmark::kMillisecond);
 
@@ -54,7 +56,8 @@ void BM_UserDataSave100Keys(benchmark::State& state) {
         framework::UserDataPrefs::SetFloat(key, static_cast<float>(i) * 0.25f);
     }
     for (auto _ : state) framework::UserDataPrefs::OnSave();
-    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(framework::UserDataPrefs::FilePath()));
+    state.counters["file_bytes"] =
+        static_cast<double>(std::filesystem::file_size(framework::UserDataPrefs::FilePath()));
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_UserDataSave100Keys)->Unit(benchmark::kMicrosecond);

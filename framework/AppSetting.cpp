@@ -17,17 +17,25 @@ std::string AppSetting::MineGameName() {
     return *mineGameName_;
 }
 
-void AppSetting::SetMineGameName(const std::string& name) { mineGameName_ = name; }
+void AppSetting::SetMineGameName(const std::string& name) {
+    mineGameName_ = name;
+}
 
-std::string AppSetting::PlatformName() { return GamePath::PlatformFolder; }
+std::string AppSetting::PlatformName() {
+    return GamePath::PlatformFolder;
+}
 
 std::string AppSetting::PersistentDataPath() {
     return EngineFolders::Current().persistentDataPath + "/" + PlatformName() + "/";
 }
 
-std::string AppSetting::PersistentDataURL() { return "file:///" + PersistentDataPath(); }
+std::string AppSetting::PersistentDataURL() {
+    return "file:///" + PersistentDataPath();
+}
 
-std::string AppSetting::DataPath() { return EngineFolders::Current().dataPath + "/"; }
+std::string AppSetting::DataPath() {
+    return EngineFolders::Current().dataPath + "/";
+}
 
 std::string AppSetting::StreamingAssetsPath() {
     return EngineFolders::Current().streamingAssetsPath + "/" + PlatformName() + "/" +
@@ -39,8 +47,10 @@ platform::Routine AppSetting::LoadProjectSetting() {
     const std::string path = EngineFolders::Current().streamingAssetsPath + "/" + ProjectSettingFile;
     CLog::LogCode("加载工程配置表=" + path);
     auto& files = FileManager::Instance();
-    if (files.IsFileExists(path)) OnProjectSettingLoaded(files.ReadFileText(path), "");
-    else OnProjectSettingLoaded(std::nullopt, "file not found: " + path);
+    if (files.IsFileExists(path))
+        OnProjectSettingLoaded(files.ReadFileText(path), "");
+    else
+        OnProjectSettingLoaded(std::nullopt, "file not found: " + path);
     co_return;
 }
 

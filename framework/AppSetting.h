@@ -28,7 +28,8 @@ public:
     static constexpr const char* BundleResDir = "Assets/GameRes/BundleRes/";
     static constexpr const char* BundleArtResDir = "Assets/GameRes/ArtRes/";
     static constexpr const char* ProjectSettingFile = "ProjectSetting.json";
-    static inline const std::vector<std::string> BundleArtResFolders = {"Textures", "Prefabs", "Materials", "Model"};
+    static inline const std::vector<std::string> BundleArtResFolders = {"Textures", "Prefabs", "Materials",
+                                                                        "Model"};
 
     static inline bool IsPortrait = false;
     static inline bool isHeightCtrWidthFixedWidth = true;

@@ -8,7 +8,8 @@ namespace framework {
 BigInteger::BigInteger(std::int64_t value) {
     negative_ = value < 0;
     // The magnitude of the smallest 64-bit value does not fit its own type.
-    std::uint64_t magnitude = negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     while (magnitude > 0) {
         limbs_.push_back(static_cast<std::uint32_t>(magnitude % kBase));
         magnitude /= kBase;
@@ -42,7 +43,8 @@ std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
     for (std::size_t end = text.size(); end > 0;) {
         const std::size_t begin = end >= 9 ? end - 9 : 0;
         std::uint32_t limb = 0;
-        for (std::size_t i = begin; i < end; ++i) limb = limb * 10 + static_cast<std::uint32_t>(text[i] - '0');
+        for (std::size_t i = begin; i < end; ++i)
+            limb = limb * 10 + static_cast<std::uint32_t>(text[i] - '0');
         limbs.push_back(limb);
         end = begin;
     }
@@ -70,7 +72,9 @@ std::string BigInteger::ToString() const {
     return text;
 }
 
-BigInteger BigInteger::Abs() const { return Make(limbs_, false); }
+BigInteger BigInteger::Abs() const {
+    return Make(limbs_, false);
+}
 
 int BigInteger::CompareMagnitude(const Limbs& a, const Limbs& b) {
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
@@ -83,7 +87,8 @@ BigInteger::Limbs BigInteger::AddMagnitude(const Limbs& a, const Limbs& b) {
     Limbs sum(std::max(a.size(), b.size()) + 1, 0);
     std::uint32_t carry = 0;
     for (std::size_t i = 0; i < sum.size(); ++i) {
-        const std::uint64_t s = static_cast<std::uint64_t>(i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0) + carry;
+        const std::uint64_t s =
+            static_cast<std::uint64_t>(i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0) + carry;
         sum[i] = static_cast<std::uint32_t>(s % kBase);
         carry = static_cast<std::uint32_t>(s / kBase);
     }
@@ -135,8 +140,10 @@ BigInteger::Limbs BigInteger::DivideMagnitude(const Limbs& a, const Limbs& b) {
         std::uint32_t low = 0, high = kBase - 1;
         while (low < high) {
             const std::uint32_t mid = low + (high - low + 1) / 2;
-            if (CompareMagnitude(MultiplyMagnitude(b, Limbs{mid}), remainder) <= 0) low = mid;
-            else high = mid - 1;
+            if (CompareMagnitude(MultiplyMagnitude(b, Limbs{mid}), remainder) <= 0)
+                low = mid;
+            else
+                high = mid - 1;
         }
         quotient[i] = low;
         if (low > 0) remainder = SubtractMagnitude(remainder, MultiplyMagnitude(b, Limbs{low}));
@@ -146,15 +153,20 @@ BigInteger::Limbs BigInteger::DivideMagnitude(const Limbs& a, const Limbs& b) {
 }
 
 BigInteger operator+(const BigInteger& a, const BigInteger& b) {
-    if (a.negative_ == b.negative_) return BigInteger::Make(BigInteger::AddMagnitude(a.limbs_, b.limbs_), a.negative_);
+    if (a.negative_ == b.negative_)
+        return BigInteger::Make(BigInteger::AddMagnitude(a.limbs_, b.limbs_), a.negative_);
     if (BigInteger::CompareMagnitude(a.limbs_, b.limbs_) >= 0)
         return BigInteger::Make(BigInteger::SubtractMagnitude(a.limbs_, b.limbs_), a.negative_);
     return BigInteger::Make(BigInteger::SubtractMagnitude(b.limbs_, a.limbs_), b.negative_);
 }
 
-BigInteger operator-(const BigInteger& a) { return BigInteger::Make(a.limbs_, !a.negative_); }
+BigInteger operator-(const BigInteger& a) {
+    return BigInteger::Make(a.limbs_, !a.negative_);
+}
 
-BigInteger operator-(const BigInteger& a, const BigInteger& b) { return a + (-b); }
+BigInteger operator-(const BigInteger& a, const BigInteger& b) {
+    return a + (-b);
+}
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
     return BigInteger::Make(BigInteger::MultiplyMagnitude(a.limbs_, b.limbs_), a.negative_ != b.negative_);

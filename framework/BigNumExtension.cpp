@@ -28,7 +28,8 @@ Decimal ParseDecimal(const std::string& text) {
     int scale = 0;
     bool afterPoint = false;
     for (const char c : mantissa) {
-        if (c == '.') afterPoint = true;
+        if (c == '.')
+            afterPoint = true;
         else if (c >= '0' && c <= '9') {
             digits.push_back(c);
             if (afterPoint) ++scale;
@@ -48,13 +49,16 @@ Decimal ParseDecimal(const std::string& text) {
 std::string DecimalText(const Decimal& d) {
     std::string digits = d.digits.Abs().ToString();
     if (d.scale > 0) {
-        if (static_cast<int>(digits.size()) <= d.scale) digits.insert(0, static_cast<std::size_t>(d.scale) - digits.size() + 1, '0');
+        if (static_cast<int>(digits.size()) <= d.scale)
+            digits.insert(0, static_cast<std::size_t>(d.scale) - digits.size() + 1, '0');
         digits.insert(digits.size() - static_cast<std::size_t>(d.scale), ".");
     }
     return (d.digits.Sign() < 0 ? "-" : "") + digits;
 }
 
-double ToDouble(const Decimal& d) { return std::strtod(DecimalText(d).c_str(), nullptr); }
+double ToDouble(const Decimal& d) {
+    return std::strtod(DecimalText(d).c_str(), nullptr);
+}
 
 template <class F>
 F Finite(F f) {
@@ -95,7 +99,9 @@ BigInteger BigNumExtension::GetPowByString(std::string_view text, bool cutDecima
     return GetPowByString(text.substr(0, text.find('.')), times100);
 }
 
-int BigNumExtension::GetDigit(const BigInteger& n) { return static_cast<int>((n / 100).ToString().size()) - 1; }
+int BigNumExtension::GetDigit(const BigInteger& n) {
+    return static_cast<int>((n / 100).ToString().size()) - 1;
+}
 
 BigInteger BigNumExtension::MultiplyByDecimalText(const BigInteger& n, const std::string& text) {
     // NaN has no digits to multiply by.
@@ -155,7 +161,8 @@ std::string BigNumExtension::BigToString(const BigInteger& n) {
         const int length = static_cast<int>(t.size());
         int d = length / u;
         if (length % u == 0) --d;
-        symbol = (*unitSymbols_)[std::min<std::size_t>(static_cast<std::size_t>(d - 1), unitSymbols_->size() - 1)];
+        symbol =
+            (*unitSymbols_)[std::min<std::size_t>(static_cast<std::size_t>(d - 1), unitSymbols_->size() - 1)];
         number = t;
         number.insert(static_cast<std::size_t>(length - d * u), ".");
         number = number.substr(0, 4);
@@ -163,8 +170,10 @@ std::string BigNumExtension::BigToString(const BigInteger& n) {
         number = s;
         if (number.size() < 2) number.insert(0, 2 - number.size(), '0');
         number.insert(number.size() - 2, ".");
-        if (s.size() > 3) number = number.substr(0, 4);
-        else if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
+        if (s.size() > 3)
+            number = number.substr(0, 4);
+        else if (number.size() < 4)
+            number.insert(0, 4 - number.size(), '0');
     }
     if (const auto point = number.find('.'); s.size() <= 5 && point != std::string::npos &&
                                              number.find_first_not_of('0', point + 1) == std::string::npos)
@@ -184,7 +193,8 @@ BigInteger BigNumExtension::OfflineGain(std::int32_t start, std::int32_t end, co
             platform::Log::Warning("离线增量收益结束时间不能小于开始时间");
             continue;
         }
-        const std::int64_t overlap = static_cast<std::int64_t>(std::min(end, period.endTime)) - std::max(start, period.starTime);
+        const std::int64_t overlap =
+            static_cast<std::int64_t>(std::min(end, period.endTime)) - std::max(start, period.starTime);
         bonus = bonus + BigInteger(overlap) * perSecond * period.multiple;
     }
     return base + bonus / 10000;

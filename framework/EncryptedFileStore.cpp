@@ -24,7 +24,9 @@ std::string Decipher(std::span<const std::uint8_t> bytes, const std::string& key
 }
 
 // Player data stays out of the log: the line names the file and the size of its text only.
-std::string Summary(std::string_view text) { return std::to_string(text.size()) + " bytes"; }
+std::string Summary(std::string_view text) {
+    return std::to_string(text.size()) + " bytes";
+}
 
 }  // namespace
 
@@ -98,8 +100,11 @@ std::string EncryptedFileStore::ReadFilByEncrypt(const std::string& path) {
 
 void EncryptedFileStore::EncryptFile(const std::string& path) {
     const auto bytes = FileManager::Instance().ReadFileBytes(path);
-    if (!bytes) throw std::filesystem::filesystem_error("read", path, std::make_error_code(std::errc::no_such_file_or_directory));
-    FileManager::WriteAllAtomic(path, XXTEAHelper::Encrypt(*bytes, std::string_view(GameConst::Current().VexoKey)));
+    if (!bytes)
+        throw std::filesystem::filesystem_error("read", path,
+                                                std::make_error_code(std::errc::no_such_file_or_directory));
+    FileManager::WriteAllAtomic(path,
+                                XXTEAHelper::Encrypt(*bytes, std::string_view(GameConst::Current().VexoKey)));
 }
 
 std::string EncryptedFileStore::DecryptString(std::span<const std::uint8_t> bytes) {
@@ -113,7 +118,8 @@ void EncryptedFileStore::EncryptAssetPackage(const std::string& path) {
         const std::vector<std::uint8_t> reversed(digest.rbegin(), digest.rend());
         const auto header = XXTEAHelper::Encrypt(reversed, std::string_view(GameConst::Current().VexoKey));
         std::vector<std::uint8_t> content(header.begin(), header.begin() + kAssetHeaderSize);
-        const auto previous = FileManager::Instance().ReadFileBytes(path).value_or(std::vector<std::uint8_t>{});
+        const auto previous =
+            FileManager::Instance().ReadFileBytes(path).value_or(std::vector<std::uint8_t>{});
         content.insert(content.end(), previous.begin(), previous.end());
         FileManager::WriteAllAtomic(path, content);
     } catch (const std::exception& error) {

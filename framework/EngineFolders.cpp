@@ -10,8 +10,12 @@ EngineFolders& Folders() {
 
 }  // namespace
 
-const EngineFolders& EngineFolders::Current() { return Folders(); }
+const EngineFolders& EngineFolders::Current() {
+    return Folders();
+}
 
-void EngineFolders::Set(const EngineFolders& folders) { Folders() = folders; }
+void EngineFolders::Set(const EngineFolders& folders) {
+    Folders() = folders;
+}
 
 }  // namespace framework

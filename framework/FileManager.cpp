@@ -51,8 +51,10 @@ void CollectFiles(const std::string& folder, const Take& take, FileManager::Path
     std::vector<std::string> subFolders;
     for (const auto& entry : Entries(folder)) {
         const std::string full = Joined(folder, entry.path().filename());
-        if (entry.is_directory()) subFolders.push_back(full);
-        else if (take(full)) out.push_back(full);
+        if (entry.is_directory())
+            subFolders.push_back(full);
+        else if (take(full))
+            out.push_back(full);
     }
     for (const auto& sub : subFolders) CollectFiles(sub, take, out);
 }
@@ -240,7 +242,9 @@ void FileManager::DelFile(const std::string& path) {
     if (IsFileExists(path)) fs::remove(path);
 }
 
-void FileManager::DeleteFile(const std::string& path) { DelFile(path); }
+void FileManager::DeleteFile(const std::string& path) {
+    DelFile(path);
+}
 
 void FileManager::DelFolder(const std::string& path) {
     if (IsDirectoryExists(path)) fs::remove_all(path);
@@ -263,8 +267,10 @@ void FileManager::DeletDir(const std::string& path) {
     if (!IsDirectoryExists(path)) return;
     try {
         for (const auto& entry : Entries(path)) {
-            if (entry.is_directory()) fs::remove_all(entry.path());
-            else fs::remove(entry.path());
+            if (entry.is_directory())
+                fs::remove_all(entry.path());
+            else
+                fs::remove(entry.path());
         }
     } catch (const std::exception& error) {
         CLog::Log(std::string("删除文件夹发生异常=") + error.what());
@@ -278,8 +284,10 @@ bool FileManager::RemoveEmptyDirectory(const std::string& path) {
         std::vector<std::string> subFolders;
         bool hasFiles = false;
         for (const auto& entry : Entries(path)) {
-            if (entry.is_directory()) subFolders.push_back(entry.path().string());
-            else hasFiles = true;
+            if (entry.is_directory())
+                subFolders.push_back(entry.path().string());
+            else
+                hasFiles = true;
         }
         std::size_t remaining = subFolders.size();
         for (const auto& sub : subFolders)
@@ -319,32 +327,41 @@ std::optional<FileManager::Paths> FileManager::GetAllFiles(const std::string& pa
     if (!IsDirectoryExists(path)) return std::nullopt;
     const std::string lower = Lower(ext);
     Paths out;
-    CollectFiles(path, [&](const std::string& file) {
-        if (lower.empty()) return true;
-        const auto name = FilePathHelper::GetExName(file);
-        return name && Lower(*name) == lower;
-    }, out);
+    CollectFiles(
+        path,
+        [&](const std::string& file) {
+            if (lower.empty()) return true;
+            const auto name = FilePathHelper::GetExName(file);
+            return name && Lower(*name) == lower;
+        },
+        out);
     return out;
 }
 
-std::optional<FileManager::Paths> FileManager::GetAllFilesExcept(const std::string& path, std::string_view ext) {
+std::optional<FileManager::Paths> FileManager::GetAllFilesExcept(const std::string& path,
+                                                                 std::string_view ext) {
     if (!IsDirectoryExists(path)) return std::nullopt;
     Paths out;
-    CollectFiles(path, [&](const std::string& file) { return !ExtensionIs(file, ext); }, out);
+    CollectFiles(
+        path, [&](const std::string& file) { return !ExtensionIs(file, ext); }, out);
     return out;
 }
 
-FileManager::Paths FileManager::GetAllFilesIncludeList(const std::string& path, std::vector<std::string>& exts) {
+FileManager::Paths FileManager::GetAllFilesIncludeList(const std::string& path,
+                                                       std::vector<std::string>& exts) {
     LowerAll(exts);
     Paths out;
-    CollectFiles(path, [&](const std::string& file) { return LowerExtensionIn(file, exts); }, out);
+    CollectFiles(
+        path, [&](const std::string& file) { return LowerExtensionIn(file, exts); }, out);
     return out;
 }
 
-FileManager::Paths FileManager::GetAllFilesExceptList(const std::string& path, std::vector<std::string>& exts) {
+FileManager::Paths FileManager::GetAllFilesExceptList(const std::string& path,
+                                                      std::vector<std::string>& exts) {
     LowerAll(exts);
     Paths out;
-    CollectFiles(path, [&](const std::string& file) { return !LowerExtensionIn(file, exts); }, out);
+    CollectFiles(
+        path, [&](const std::string& file) { return !LowerExtensionIn(file, exts); }, out);
     return out;
 }
 
@@ -352,21 +369,29 @@ void FileManager::SaveGameData(const std::string& path, std::string_view text) {
     EncryptedFileStore::SaveGameData(path, text);
 }
 
-std::string FileManager::ReadGameData(const std::string& path) { return EncryptedFileStore::ReadGameData(path); }
+std::string FileManager::ReadGameData(const std::string& path) {
+    return EncryptedFileStore::ReadGameData(path);
+}
 
 void FileManager::SaveFileByEncrypt(const std::string& path, std::string_view text, bool) {
     EncryptedFileStore::SaveFileByEncrypt(path, text);
 }
 
-std::string FileManager::ReadFilByEncrypt(const std::string& path) { return EncryptedFileStore::ReadFilByEncrypt(path); }
+std::string FileManager::ReadFilByEncrypt(const std::string& path) {
+    return EncryptedFileStore::ReadFilByEncrypt(path);
+}
 
-void FileManager::EncryptFile(const std::string& path) { EncryptedFileStore::EncryptFile(path); }
+void FileManager::EncryptFile(const std::string& path) {
+    EncryptedFileStore::EncryptFile(path);
+}
 
 std::string FileManager::DecryptString(std::span<const std::uint8_t> bytes) {
     return EncryptedFileStore::DecryptString(bytes);
 }
 
-void FileManager::EncryptAssetPackage(const std::string& path) { EncryptedFileStore::EncryptAssetPackage(path); }
+void FileManager::EncryptAssetPackage(const std::string& path) {
+    EncryptedFileStore::EncryptAssetPackage(path);
+}
 
 void FileManager::ShowSaveDataError() {
     const double now = platform::Time::timeAsDouble();

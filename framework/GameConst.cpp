@@ -15,9 +15,13 @@ GameConst& Values() {
 
 }  // namespace
 
-const GameConst& GameConst::Current() { return Values(); }
+const GameConst& GameConst::Current() {
+    return Values();
+}
 
-void GameConst::Set(const GameConst& values) { Values() = values; }
+void GameConst::Set(const GameConst& values) {
+    Values() = values;
+}
 
 bool GameConst::LoadText(const std::string& text) {
     try {

@@ -23,8 +23,8 @@ struct GameConst {
 
     static const GameConst& Current();
     static void Set(const GameConst& values);
-    // Reads a JSON object whose members override the defaults; members it does not name keep theirs. A missing
-    // or malformed file changes nothing and answers false (with a log line).
+    // Reads a JSON object whose members override the defaults; members it does not name keep theirs. A
+    // missing or malformed file changes nothing and answers false (with a log line).
     static bool Load(const std::string& path);
     static bool LoadText(const std::string& text);
 };

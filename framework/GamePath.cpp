@@ -23,7 +23,9 @@ void CreateWhenMissing(const std::string& folder) {
 }
 
 // The logged-in user's id, as the global data keeps it in the user preferences.
-std::string LoginUserID() { return UserDataPrefs::GetString(UserDataKey::LoginUserID); }
+std::string LoginUserID() {
+    return UserDataPrefs::GetString(UserDataKey::LoginUserID);
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ GamePath& GamePath::Instance() {
     return *slot;
 }
 
-void GamePath::Reset() { Slot().reset(); }
+void GamePath::Reset() {
+    Slot().reset();
+}
 
 GamePath::GamePath() {
     if (!isInitialized_) InitPaths();
@@ -50,11 +54,14 @@ void GamePath::InitPaths() {
     UserDataPath_ = RootPath_ + "UserData/";
     assetsDataPath_ = RootPath_ + "AssetsData/";
     InitStreamingAssetsPath();
-    for (const auto* folder : {&RootPath_, &LogPath_, &UserDataPath_, &assetsDataPath_}) CreateWhenMissing(*folder);
+    for (const auto* folder : {&RootPath_, &LogPath_, &UserDataPath_, &assetsDataPath_})
+        CreateWhenMissing(*folder);
     isInitialized_ = true;
 }
 
-void GamePath::InitStreamingAssetsPath() { StreamingAssetsPath_ = EngineFolders::Current().streamingAssetsPath; }
+void GamePath::InitStreamingAssetsPath() {
+    StreamingAssetsPath_ = EngineFolders::Current().streamingAssetsPath;
+}
 
 bool GamePath::CheckedGameName(std::string& name) {
     name = AppSetting::MineGameName();

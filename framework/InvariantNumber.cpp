@@ -32,8 +32,14 @@ T Parse(std::string_view original) {
 
 }  // namespace
 
-std::int32_t InvariantNumber::ParseInt32(std::string_view text) { return Parse<std::int32_t>(text); }
-std::int64_t InvariantNumber::ParseInt64(std::string_view text) { return Parse<std::int64_t>(text); }
-double InvariantNumber::ParseDouble(std::string_view text) { return Parse<double>(text); }
+std::int32_t InvariantNumber::ParseInt32(std::string_view text) {
+    return Parse<std::int32_t>(text);
+}
+std::int64_t InvariantNumber::ParseInt64(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
+double InvariantNumber::ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
 
 }  // namespace framework

@@ -5,22 +5,42 @@
 
 namespace framework {
 
-std::string Json::NumberText(std::int64_t value) { return std::to_string(value); }
-std::string Json::NumberText(float value) { return platform::Value(value).ToString(); }
-std::string Json::NumberText(double value) { return platform::Value(value).ToString(); }
+std::string Json::NumberText(std::int64_t value) {
+    return std::to_string(value);
+}
+std::string Json::NumberText(float value) {
+    return platform::Value(value).ToString();
+}
+std::string Json::NumberText(double value) {
+    return platform::Value(value).ToString();
+}
 
 void Json::WriteString(std::string_view text, std::string& out) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "\\u00";

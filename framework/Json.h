@@ -36,7 +36,8 @@ public:
     }
     static std::string ToJson(const JsonData& node);
 
-    // Parses after removing line breaks; null for text that is not an object or array, or that fails to parse.
+    // Parses after removing line breaks; null for text that is not an object or array, or that fails to
+    // parse.
     static std::unique_ptr<JsonData> ToObject(std::string_view text);
     // Maps the parsed tree to T; absent when the text does not parse. Mapping errors (a number text that does
     // not parse as its field's type) raise std::invalid_argument.
@@ -67,8 +68,10 @@ private:
 template <class T>
 void Json::ValueToJson(const T& value, std::string& out) {
     if constexpr (json_kind::IsOptional<T>::value) {
-        if (value) ValueToJson(*value, out);
-        else out += "null";
+        if (value)
+            ValueToJson(*value, out);
+        else
+            out += "null";
     } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>) {
         out += NumberText(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
@@ -146,10 +149,12 @@ std::optional<T> Json::GetT(const JsonData* node) {
             auto item = GetT<typename T::mapped_type>(member.get());
             if (!item) continue;
             const std::string text = JsonData::KeyText(key);
-            if constexpr (std::is_same_v<K, std::int32_t>) map.emplace(InvariantNumber::ParseInt32(text), std::move(*item));
+            if constexpr (std::is_same_v<K, std::int32_t>)
+                map.emplace(InvariantNumber::ParseInt32(text), std::move(*item));
             else if constexpr (std::is_same_v<K, float> || std::is_same_v<K, double>)
                 map.emplace(static_cast<K>(InvariantNumber::ParseDouble(text)), std::move(*item));
-            else map.emplace(text, std::move(*item));
+            else
+                map.emplace(text, std::move(*item));
         }
         return map;
     } else {
@@ -166,8 +171,10 @@ std::optional<T> Json::GetObjT(const JsonData* node) {
         const JsonData* member = node->Get(std::string(field.name));
         if (!member) return;
         auto mapped = GetT<F>(member);
-        if (mapped) record.*(field.member) = std::move(*mapped);
-        else if constexpr (json_kind::IsOptional<F>::value && !json_kind::IsMap<json_kind::UnderlyingT<F>>::value)
+        if (mapped)
+            record.*(field.member) = std::move(*mapped);
+        else if constexpr (json_kind::IsOptional<F>::value &&
+                           !json_kind::IsMap<json_kind::UnderlyingT<F>>::value)
             record.*(field.member) = std::nullopt;
     });
     return record;

@@ -18,12 +18,15 @@ void JsonData::SetValue(const Key& key, Node node) {
     objDict_[key] = std::move(node);
 }
 
-void JsonData::Set(const Key& key, Node node) { objDict_[key] = std::move(node); }
+void JsonData::Set(const Key& key, Node node) {
+    objDict_[key] = std::move(node);
+}
 
 void JsonData::SetValue(std::vector<Node> nodes) {
     Type = "array";
     Count = static_cast<int>(nodes.size());
-    for (std::size_t i = 0; i < nodes.size(); ++i) SetValue(Key(static_cast<std::int64_t>(i)), std::move(nodes[i]));
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        SetValue(Key(static_cast<std::int64_t>(i)), std::move(nodes[i]));
 }
 
 void JsonData::SetValue(Scalar scalar) {
@@ -31,7 +34,9 @@ void JsonData::SetValue(Scalar scalar) {
     Type = GetValueType(value);
 }
 
-const std::vector<std::string>* JsonData::GetKeys() const { return Type == "object" ? &keys_ : nullptr; }
+const std::vector<std::string>* JsonData::GetKeys() const {
+    return Type == "object" ? &keys_ : nullptr;
+}
 
 std::optional<std::vector<const JsonData*>> JsonData::GetList() const {
     if (Type != "array") return std::nullopt;

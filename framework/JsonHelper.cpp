@@ -111,13 +111,17 @@ std::unique_ptr<JsonData> JsonHelper::ParseArray() {
         if (current_ == ',') continue;
         std::unique_ptr<JsonData> element;
         const std::size_t after = position_;
-        if (current_ == '{') element = ParseObject();
-        else if (current_ == '[') element = ParseArray();
-        else element = ParseScalar();
+        if (current_ == '{')
+            element = ParseObject();
+        else if (current_ == '[')
+            element = ParseArray();
+        else
+            element = ParseScalar();
         if (element) elements.push_back(std::move(element));
         // A stray "}" is stepped back onto for an enclosing object; inside an array it would be read again
         // for ever, so it is passed over.
-        else if (position_ < after) position_ = after;
+        else if (position_ < after)
+            position_ = after;
     }
     auto node = std::make_unique<JsonData>();
     node->SetValue(std::move(elements));
@@ -135,7 +139,8 @@ std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
         ReadWord();
         return nullptr;
     } else {
-        const std::string word = (c == kEnd ? std::string() : std::string(1, static_cast<char>(c))) + ReadWord();
+        const std::string word =
+            (c == kEnd ? std::string() : std::string(1, static_cast<char>(c))) + ReadWord();
         if (Lower(word) == "null") return nullptr;
         if (word == "}" || word == "]") {
             --position_;
@@ -151,8 +156,10 @@ std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
 std::string JsonHelper::ReadString() {
     std::string text;
     for (int c = ReadChar(); c != kEnd && c != '"'; c = ReadChar()) {
-        if (c == '\\') ReadEscape(text);
-        else text.push_back(static_cast<char>(c));
+        if (c == '\\')
+            ReadEscape(text);
+        else
+            text.push_back(static_cast<char>(c));
     }
     return text;
 }
@@ -161,15 +168,32 @@ void JsonHelper::ReadEscape(std::string& out) {
     const std::size_t start = position_;
     const int c = ReadChar();
     switch (c) {
-        case '"': out.push_back('"'); return;
-        case '\\': out.push_back('\\'); return;
-        case '/': out.push_back('/'); return;
-        case 'b': out.push_back('\b'); return;
-        case 'f': out.push_back('\f'); return;
-        case 'n': out.push_back('\n'); return;
-        case 'r': out.push_back('\r'); return;
-        case 't': out.push_back('\t'); return;
-        default: break;
+        case '"':
+            out.push_back('"');
+            return;
+        case '\\':
+            out.push_back('\\');
+            return;
+        case '/':
+            out.push_back('/');
+            return;
+        case 'b':
+            out.push_back('\b');
+            return;
+        case 'f':
+            out.push_back('\f');
+            return;
+        case 'n':
+            out.push_back('\n');
+            return;
+        case 'r':
+            out.push_back('\r');
+            return;
+        case 't':
+            out.push_back('\t');
+            return;
+        default:
+            break;
     }
     if (c == 'u' && position_ + 4 <= text_.size()) {
         char16_t unit = 0;

@@ -17,8 +17,8 @@ public:
     // Deeper nesting than this fails the parse instead of exhausting the stack.
     static constexpr int kMaxDepth = 512;
 
-    // The tree, or null when the first non-blank character is neither "{" nor "["; raises std::invalid_argument
-    // for a number word that does not parse or nesting beyond kMaxDepth.
+    // The tree, or null when the first non-blank character is neither "{" nor "["; raises
+    // std::invalid_argument for a number word that does not parse or nesting beyond kMaxDepth.
     std::unique_ptr<JsonData> GetJsonData(std::string_view text);
 
 private:

@@ -62,13 +62,20 @@ public:
     template <class T>
     static constexpr const char* GetDataType() {
         using U = json_kind::UnderlyingT<T>;
-        if constexpr (json_kind::IsNumber<U>) return DataType::NUMBER;
-        else if constexpr (std::is_same_v<U, std::string>) return DataType::STRING;
-        else if constexpr (std::is_same_v<U, bool>) return DataType::BOOL;
-        else if constexpr (json_kind::IsMap<U>::value) return DataType::DICTIONARY;
-        else if constexpr (json_kind::IsList<U>::value) return DataType::ARRAY;
-        else if constexpr (platform::HasFields<U>) return DataType::OBJECT;
-        else return DataType::OTHER;
+        if constexpr (json_kind::IsNumber<U>)
+            return DataType::NUMBER;
+        else if constexpr (std::is_same_v<U, std::string>)
+            return DataType::STRING;
+        else if constexpr (std::is_same_v<U, bool>)
+            return DataType::BOOL;
+        else if constexpr (json_kind::IsMap<U>::value)
+            return DataType::DICTIONARY;
+        else if constexpr (json_kind::IsList<U>::value)
+            return DataType::ARRAY;
+        else if constexpr (platform::HasFields<U>)
+            return DataType::OBJECT;
+        else
+            return DataType::OTHER;
     }
 };
 

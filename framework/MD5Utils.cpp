@@ -61,7 +61,8 @@ std::string DigestOf(std::span<const std::uint8_t> bytes) {
 std::string MD5Utils::MD5File(const std::string& path, std::int64_t& size) {
     std::ifstream in(path, std::ios::binary);
     if (!in || !std::filesystem::is_regular_file(path))
-        throw std::filesystem::filesystem_error("open", path, std::make_error_code(std::errc::no_such_file_or_directory));
+        throw std::filesystem::filesystem_error("open", path,
+                                                std::make_error_code(std::errc::no_such_file_or_directory));
     size = 0;
     return Digest([&](char* buffer, std::size_t capacity) {
         in.read(buffer, static_cast<std::streamsize>(capacity));
@@ -71,7 +72,9 @@ std::string MD5Utils::MD5File(const std::string& path, std::int64_t& size) {
     });
 }
 
-std::string MD5Utils::MD5ByteFile(std::span<const std::uint8_t> bytes) { return DigestOf(bytes); }
+std::string MD5Utils::MD5ByteFile(std::span<const std::uint8_t> bytes) {
+    return DigestOf(bytes);
+}
 
 std::string MD5Utils::MD5(std::string_view text) {
     try {

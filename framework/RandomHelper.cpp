@@ -24,7 +24,9 @@ std::int32_t RandomHelper::CreateSeed() {
     return static_cast<std::int32_t>(bytes);
 }
 
-void RandomHelper::SetSeed(std::int32_t seed) { Generator().seed(static_cast<std::uint32_t>(seed)); }
+void RandomHelper::SetSeed(std::int32_t seed) {
+    Generator().seed(static_cast<std::uint32_t>(seed));
+}
 
 std::int64_t RandomHelper::Draw(std::int64_t a, std::int64_t b) {
     if (b <= a) return a;
@@ -36,7 +38,9 @@ int RandomHelper::Random(int min, int max) {
     return static_cast<int>(Draw(min, static_cast<std::int64_t>(max) + 1));
 }
 
-bool RandomHelper::RandomPercent(int percent) { return Draw(0, 100) < percent; }
+bool RandomHelper::RandomPercent(int percent) {
+    return Draw(0, 100) < percent;
+}
 
 int RandomHelper::Random(std::span<const int> range) {
     if (range.empty()) throw std::out_of_range("RandomHelper.Random: empty range");

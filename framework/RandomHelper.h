@@ -51,8 +51,10 @@ private:
     static std::int64_t Draw(std::int64_t a, std::int64_t b);
     template <class T>
     static int WeightOf(const T& element) {
-        if constexpr (std::is_pointer_v<T> || requires { element.get(); }) return element->Weight();
-        else return element.Weight();
+        if constexpr (std::is_pointer_v<T> || requires { element.get(); })
+            return element->Weight();
+        else
+            return element.Weight();
     }
 };
 

@@ -18,7 +18,8 @@ std::string_view Trim(std::string_view s) {
 
 std::uint64_t UnitsToNumber(std::u16string_view units) {
     std::uint64_t value = 0;
-    for (std::size_t i = 0; i < units.size() && i < 4; ++i) value |= static_cast<std::uint64_t>(units[i]) << (16 * i);
+    for (std::size_t i = 0; i < units.size() && i < 4; ++i)
+        value |= static_cast<std::uint64_t>(units[i]) << (16 * i);
     return value;
 }
 
@@ -40,7 +41,8 @@ std::optional<StringTools::Texts> StringTools::GetAllMatchs(std::string_view tex
     return result;
 }
 
-std::optional<StringTools::Texts> StringTools::GetAllMatchs2(std::string_view text, std::string_view pattern) {
+std::optional<StringTools::Texts> StringTools::GetAllMatchs2(std::string_view text,
+                                                             std::string_view pattern) {
     return GetAllMatchs(text, pattern);
 }
 
@@ -147,7 +149,9 @@ std::string StringTools::Format(std::string_view text, std::span<const platform:
     return result;
 }
 
-std::uint64_t StringTools::String2Unicode(std::string_view text) { return UnitsToNumber(ToUtf16(text)); }
+std::uint64_t StringTools::String2Unicode(std::string_view text) {
+    return UnitsToNumber(ToUtf16(text));
+}
 
 std::vector<std::uint64_t> StringTools::String2Unicodes(std::string_view text) {
     std::vector<std::uint64_t> codes;

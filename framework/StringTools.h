@@ -39,7 +39,8 @@ public:
     static bool isNeedUpdata(std::string_view version, std::string_view other);
     static int GetVersionPart(const Texts& parts, std::size_t index);
 
-    // "{0}", "{1}" ... replaced by the texts of the arguments; numbers at or beyond the placeholder count stay.
+    // "{0}", "{1}" ... replaced by the texts of the arguments; numbers at or beyond the placeholder count
+    // stay.
     static std::string Format(std::string_view text, std::span<const platform::Value> args);
     template <class... A>
     static std::string Format(std::string_view text, const A&... args) {

@@ -8,7 +8,8 @@
 
 namespace framework {
 
-// Text encodings the file layer writes. The platform's default text encoding is UTF-8 without a byte-order mark.
+// Text encodings the file layer writes. The platform's default text encoding is UTF-8 without a byte-order
+// mark.
 enum class TextEncoding { UTF8, UTF16LE };
 
 // UTF-16 code units of a UTF-8 text; a byte that starts no valid sequence becomes U+FFFD.

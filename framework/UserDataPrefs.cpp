@@ -79,20 +79,29 @@ void UserDataPrefs::SetValue(const std::string& key, const V& value) {
         userVariables_->emplace(key, UserVariable::BuildVariable(key, value));
         return;
     }
-    if constexpr (std::is_same_v<V, float>) it->second.FloatVar = value;
-    else if constexpr (std::is_same_v<V, std::int32_t>) it->second.IntVar = value;
-    else it->second.StrVar = value;
+    if constexpr (std::is_same_v<V, float>)
+        it->second.FloatVar = value;
+    else if constexpr (std::is_same_v<V, std::int32_t>)
+        it->second.IntVar = value;
+    else
+        it->second.StrVar = value;
 }
 
 void UserDataPrefs::SetString(const std::string& key, const std::optional<std::string>& text) {
     if (text) SetValue(key, *text);
 }
 
-void UserDataPrefs::SetInt(const std::string& key, std::int32_t value) { SetValue(key, value); }
+void UserDataPrefs::SetInt(const std::string& key, std::int32_t value) {
+    SetValue(key, value);
+}
 
-void UserDataPrefs::SetFloat(const std::string& key, float value) { SetValue(key, value); }
+void UserDataPrefs::SetFloat(const std::string& key, float value) {
+    SetValue(key, value);
+}
 
-bool UserDataPrefs::HasKey(const std::string& key) { return Find(key) != nullptr; }
+bool UserDataPrefs::HasKey(const std::string& key) {
+    return Find(key) != nullptr;
+}
 
 void UserDataPrefs::DeleteKey(const std::string& key) {
     if (userVariables_) userVariables_->erase(key);

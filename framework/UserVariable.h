@@ -17,10 +17,17 @@ struct UserVariable {
     float FloatVar = 0.0f;
     QUELLMOOR_FIELDS(UserVariable, Key, StrVar, IntVar, FloatVar)
 
-    static UserVariable BuildVariable(const std::string& key, float value) { return {key, std::nullopt, 0, value}; }
-    static UserVariable BuildVariable(const std::string& key, std::int32_t value) { return {key, std::nullopt, value, 0.0f}; }
-    static UserVariable BuildVariable(const std::string& key, const std::string& value) { return {key, value, 0, 0.0f}; }
-    static UserVariable BuildVariable(const std::string& key, const std::string& text, std::int32_t integer, float number) {
+    static UserVariable BuildVariable(const std::string& key, float value) {
+        return {key, std::nullopt, 0, value};
+    }
+    static UserVariable BuildVariable(const std::string& key, std::int32_t value) {
+        return {key, std::nullopt, value, 0.0f};
+    }
+    static UserVariable BuildVariable(const std::string& key, const std::string& value) {
+        return {key, value, 0, 0.0f};
+    }
+    static UserVariable BuildVariable(const std::string& key, const std::string& text, std::int32_t integer,
+                                      float number) {
         return {key, text, integer, number};
     }
 };

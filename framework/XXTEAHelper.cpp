@@ -22,13 +22,16 @@ inline std::uint32_t Mx(std::uint32_t sum, std::uint32_t y, std::uint32_t z, std
 
 }  // namespace
 
-XXTEAHelper::Bytes XXTEAHelper::KeyBytes(std::string_view key) { return EncodeText(key, TextEncoding::UTF16LE); }
+XXTEAHelper::Bytes XXTEAHelper::KeyBytes(std::string_view key) {
+    return EncodeText(key, TextEncoding::UTF16LE);
+}
 
 XXTEAHelper::Bytes XXTEAHelper::Encrypt(std::span<const std::uint8_t> data, std::string_view key) {
     return Encrypt(data, std::span<const std::uint8_t>(KeyBytes(key)));
 }
 
-XXTEAHelper::Bytes XXTEAHelper::Encrypt(std::span<const std::uint8_t> data, std::span<const std::uint8_t> key) {
+XXTEAHelper::Bytes XXTEAHelper::Encrypt(std::span<const std::uint8_t> data,
+                                        std::span<const std::uint8_t> key) {
     if (data.empty()) return {};
     Words v = ToUInt32Array(data, true);
     return ToByteArray(Encrypt(v, ToUInt32Array(key, false)), false);
@@ -38,7 +41,8 @@ XXTEAHelper::Bytes XXTEAHelper::Decrypt(std::span<const std::uint8_t> data, std:
     return Decrypt(data, std::span<const std::uint8_t>(KeyBytes(key)));
 }
 
-XXTEAHelper::Bytes XXTEAHelper::Decrypt(std::span<const std::uint8_t> data, std::span<const std::uint8_t> key) {
+XXTEAHelper::Bytes XXTEAHelper::Decrypt(std::span<const std::uint8_t> data,
+                                        std::span<const std::uint8_t> key) {
     if (data.empty()) return {};
     Words v = ToUInt32Array(data, false);
     return ToByteArray(Decrypt(v, ToUInt32Array(key, false)), true);
@@ -96,7 +100,8 @@ XXTEAHelper::Words XXTEAHelper::ToUInt32Array(std::span<const std::uint8_t> data
         const std::uint8_t* b = data.data() + 4 * w;
         result[w] = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
     }
-    for (std::size_t i = 4 * whole; i < data.size(); ++i) result[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    for (std::size_t i = 4 * whole; i < data.size(); ++i)
+        result[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
     if (includeLength) result[words] = static_cast<std::uint32_t>(data.size());
     return result;
 }

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto key = bytes.first(std::min<std::size_t>(size, 16));
     const auto sealed = XXTEAHelper::Encrypt(bytes, key);
-    if (XXTEAHelper::Decrypt(sealed, key) != std::vector<std::uint8_t>(bytes.begin(), bytes.end())) __builtin_trap();
+    if (XXTEAHelper::Decrypt(sealed, key) != std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
+        __builtin_trap();
     return 0;
 }

@@ -31,11 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!record || !record->UserDataList) return 0;
     const auto again = framework::Json::ToObject<framework::UserData>(framework::Json::ToJson(*record));
-    if (!again || !again->UserDataList || again->UserDataList->size() != record->UserDataList->size()) __builtin_trap();
+    if (!again || !again->UserDataList || again->UserDataList->size() != record->UserDataList->size())
+        __builtin_trap();
     for (std::size_t i = 0; i < record->UserDataList->size(); ++i) {
         const auto& a = (*record->UserDataList)[i];
         const auto& b = (*again->UserDataList)[i];
-        if (a.Key != b.Key || a.StrVar != b.StrVar || a.IntVar != b.IntVar || !SameFloat(a.FloatVar, b.FloatVar))
+        if (a.Key != b.Key || a.StrVar != b.StrVar || a.IntVar != b.IntVar ||
+            !SameFloat(a.FloatVar, b.FloatVar))
             __builtin_trap();
     }
     return 0;

@@ -6,7 +6,9 @@
 namespace platform {
 namespace {
 
-PCRE2_SPTR Subject(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.data() ? text.data() : ""); }
+PCRE2_SPTR Subject(std::string_view text) {
+    return reinterpret_cast<PCRE2_SPTR>(text.data() ? text.data() : "");
+}
 
 // Bounds backtracking so that a hostile pattern or text ends with an error instead of running for ever.
 constexpr uint32_t kMatchLimit = 10'000'000;
@@ -45,8 +47,7 @@ Regex& Regex::operator=(Regex&&) noexcept = default;
 
 std::optional<Regex::Hit> Regex::Match(std::string_view text, std::size_t start) const {
     pcre2_match_data* data = pcre2_match_data_create_from_pattern(code_->code, nullptr);
-    const int rc = pcre2_match(code_->code, Subject(text), text.size(), start, 0, data,
-                               code_->context);
+    const int rc = pcre2_match(code_->code, Subject(text), text.size(), start, 0, data, code_->context);
     std::optional<Hit> hit;
     if (rc >= 0) {
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
@@ -83,8 +84,8 @@ std::string Regex::Replace(std::string_view text, std::string_view replacement) 
         output.resize(size);
         const int rc = pcre2_substitute(
             code_->code, Subject(text), text.size(), 0,
-            PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH | PCRE2_SUBSTITUTE_UNSET_EMPTY, nullptr,
-            code_->context, Subject(replacement), replacement.size(),
+            PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH | PCRE2_SUBSTITUTE_UNSET_EMPTY,
+            nullptr, code_->context, Subject(replacement), replacement.size(),
             reinterpret_cast<PCRE2_UCHAR*>(output.data()), &size);
         if (rc >= 0) {
             output.resize(size);

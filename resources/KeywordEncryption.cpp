@@ -31,8 +31,8 @@ std::string KeywordEncryption::GetValue(const std::string& name) {
 }
 
 std::string KeywordEncryption::TablePath() {
-    return framework::EngineFolders::Current().streamingAssetsPath + "/" + framework::GamePath::PlatformFolder + "/" +
-           framework::GameConst::Current().KeywordEncryption;
+    return framework::EngineFolders::Current().streamingAssetsPath + "/" +
+           framework::GamePath::PlatformFolder + "/" + framework::GameConst::Current().KeywordEncryption;
 }
 
 void KeywordEncryption::AddEntries(std::string_view text) {
@@ -63,6 +63,8 @@ platform::Routine KeywordEncryption::LoadKeywords() {
     co_return;
 }
 
-void KeywordEncryption::Clear() { Table().clear(); }
+void KeywordEncryption::Clear() {
+    Table().clear();
+}
 
 }  // namespace resources

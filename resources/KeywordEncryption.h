@@ -16,7 +16,8 @@ namespace resources {
 class KeywordEncryption {
 public:
     static std::string GetValue(const std::string& name);
-    // Reads the table file of the streaming-assets folder and fills the table; run once by the version module.
+    // Reads the table file of the streaming-assets folder and fills the table; run once by the version
+    // module.
     static platform::Routine LoadKeywords();
     // The table file's locator: packaged-assets folder + "/" + platform folder + "/" + the table's name.
     static std::string TablePath();

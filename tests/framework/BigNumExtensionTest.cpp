@@ -14,7 +14,9 @@ using framework::BigInteger;
 using framework::BigNumExtension;
 using framework::OfflineAdd;
 
-BigInteger Big(const char* text) { return *BigInteger::Parse(text); }
+BigInteger Big(const char* text) {
+    return *BigInteger::Parse(text);
+}
 
 class BigNumTest : public testing_support::HeadlessWorld {
 protected:
@@ -39,13 +41,15 @@ TEST_P(BigToStringTable, ShortTexts) {
     EXPECT_EQ(BigNumExtension::BigToString(Big(GetParam().stored)), GetParam().text) << GetParam().stored;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, BigToStringTable,
-    ::testing::Values(DisplayCase{"123456700", "1.23M"}, DisplayCase{"12345600", "123K"}, DisplayCase{"99900", "999"},
-                      DisplayCase{"200", "2"}, DisplayCase{"150", "1.50"}, DisplayCase{"5", "0.05"},
-                      DisplayCase{"0", "0"}, DisplayCase{"100000", "1.00K"}, DisplayCase{"123456789000", "1.23B"},
-                      // Beyond the last symbol the last one is used.
-                      DisplayCase{"123456789012300", "1.23B"}, DisplayCase{"1234", "12.3"}));
+INSTANTIATE_TEST_SUITE_P(Amounts, BigToStringTable,
+                         ::testing::Values(DisplayCase{"123456700", "1.23M"}, DisplayCase{"12345600", "123K"},
+                                           DisplayCase{"99900", "999"}, DisplayCase{"200", "2"},
+                                           DisplayCase{"150", "1.50"}, DisplayCase{"5", "0.05"},
+                                           DisplayCase{"0", "0"}, DisplayCase{"100000", "1.00K"},
+                                           DisplayCase{"123456789000", "1.23B"},
+                                           // Beyond the last symbol the last one is used.
+                                           DisplayCase{"123456789012300", "1.23B"},
+                                           DisplayCase{"1234", "12.3"}));
 
 TEST_F(BigNumTest, BigIntegerArithmetic) {
     const BigInteger a = Big("123456789012345678901234567890");
@@ -64,13 +68,15 @@ TEST_F(BigNumTest, BigIntegerArithmetic) {
 
 TEST_F(BigNumTest, MulityWithFloatKeepsEveryDigit) {
     EXPECT_EQ(BigNumExtension::MulityWithFloat(BigInteger(300), 0.5f), BigInteger(150));
-    EXPECT_EQ(BigNumExtension::MulityWithFloat(Big("100000000000000000000"), 1.1f), Big("110000000000000000000"));
+    EXPECT_EQ(BigNumExtension::MulityWithFloat(Big("100000000000000000000"), 1.1f),
+              Big("110000000000000000000"));
     EXPECT_EQ(BigNumExtension::MulityWithFloat(BigInteger(100), 0.00001), BigInteger(0));
     EXPECT_EQ(BigNumExtension::MulityWithFloat(Big("10000000"), 0.00001f), BigInteger(100));
     EXPECT_EQ(BigNumExtension::MulityWithFloat(BigInteger(300), -2.5), BigInteger(-750));
     EXPECT_EQ(BigNumExtension::MulityWithFloat(BigInteger(1), std::numeric_limits<float>::infinity()),
               Big("340282300000000000000000000000000000000"));
-    EXPECT_EQ(BigNumExtension::MulityWithFloat(BigInteger(5), std::numeric_limits<float>::quiet_NaN()), BigInteger(0));
+    EXPECT_EQ(BigNumExtension::MulityWithFloat(BigInteger(5), std::numeric_limits<float>::quiet_NaN()),
+              BigInteger(0));
 }
 
 TEST_F(BigNumTest, ParsingDigitsAndRatios) {
@@ -82,7 +88,8 @@ TEST_F(BigNumTest, ParsingDigitsAndRatios) {
     EXPECT_FLOAT_EQ(BigNumExtension::Division(BigInteger(400), BigInteger(100)), 4.0f);
     EXPECT_EQ(BigNumExtension::Division(BigInteger(0), BigInteger(100)), 0.0f);
     EXPECT_EQ(BigNumExtension::Division(BigInteger(300), 1.5f), BigInteger(200));
-    EXPECT_EQ(BigNumExtension::MulityWithTest(BigInteger(1), 0.5f), BigInteger(1));  // a product of 0 answers 1
+    EXPECT_EQ(BigNumExtension::MulityWithTest(BigInteger(1), 0.5f),
+              BigInteger(1));  // a product of 0 answers 1
     EXPECT_EQ(BigNumExtension::MulityWithTest(BigInteger(1000), 0.5f), BigInteger(500));
 }
 
@@ -98,8 +105,8 @@ TEST_F(BigNumTest, OfflineGainWithBonusPeriods) {
     const std::vector<OfflineAdd> reversed{{200, 50, 10000}};
     EXPECT_EQ(BigNumExtension::OfflineGain(0, 100, BigInteger(100), reversed), BigInteger(10000));
     const std::vector<OfflineAdd> none;
-    EXPECT_EQ(BigNumExtension::OfflineGain(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                           BigInteger(1), none),
+    EXPECT_EQ(BigNumExtension::OfflineGain(std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max(), BigInteger(1), none),
               Big("4294967295"));
 }
 

@@ -30,7 +30,8 @@ protected:
         root = mkdtemp(pattern.data());
         framework::EngineFolders::Set({root + "/app/Data", root + "/persistent", root + "/streaming"});
         ResetFrameworkState();
-        framework::FileManager::Instance().SetSaveErrorNotice([this](const std::string& key) { notices.push_back(key); });
+        framework::FileManager::Instance().SetSaveErrorNotice(
+            [this](const std::string& key) { notices.push_back(key); });
     }
     void TearDown() override {
         framework::FileManager::Instance().SetSaveErrorNotice({});
@@ -61,7 +62,8 @@ protected:
     // Files left in a folder, to see that no temporary file stays behind.
     static std::vector<std::string> Names(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -47,7 +47,8 @@ TEST_F(EncryptedFileStoreTest, KeysComeFromTheSettings) {
     const std::string raw = Slurp(base + "v.txt");
     EXPECT_EQ(XXTEAHelper::Decrypt(Bytes(raw.begin(), raw.end()), "other"), (Bytes{'d', 'a', 't', 'a'}));
     framework::GameConst::Set({});
-    EXPECT_EQ(EncryptedFileStore::ReadGameData(base + "v.txt"), "");  // written under one key, read under another
+    EXPECT_EQ(EncryptedFileStore::ReadGameData(base + "v.txt"),
+              "");  // written under one key, read under another
 }
 
 TEST_F(EncryptedFileStoreTest, UnreadableDataFileIsKeptAsideAndReadsEmpty) {
@@ -62,7 +63,8 @@ TEST_F(EncryptedFileStoreTest, UnreadableDataFileIsKeptAsideAndReadsEmpty) {
 }
 
 TEST_F(EncryptedFileStoreTest, ShortAndOddFilesFailSafely) {
-    for (const std::string& content : {std::string("\x01"), std::string("abc"), std::string("abcde"), std::string(9, '\xFF')}) {
+    for (const std::string& content :
+         {std::string("\x01"), std::string("abc"), std::string("abcde"), std::string(9, '\xFF')}) {
         Put(base + "Odd.txt", content);
         // A length word that happens to fit yields that many (wrong) bytes, never more than the file holds.
         EXPECT_LE(EncryptedFileStore::ReadLocalDataFile("Odd", false).size(), (content.size() + 3) / 4 * 4);

@@ -107,13 +107,15 @@ TEST_F(FileManagerTest, RemoveEmptyDirectoryBottomUp) {
 
 TEST_F(FileManagerTest, ListingsByExtension) {
     const std::string d = root + "/list";
-    for (const char* name : {"b.TXT", "a.txt", "c.png", "noext", "sub/d.Txt", "sub/deeper/e.txt"}) Put(d + "/" + name, "");
+    for (const char* name : {"b.TXT", "a.txt", "c.png", "noext", "sub/d.Txt", "sub/deeper/e.txt"})
+        Put(d + "/" + name, "");
     EXPECT_EQ(files.GetSubFiles(d, "TXT"), Paths{d + "/b.TXT"});  // exact, case-sensitive
     EXPECT_EQ(files.GetSubFilesExcept(d, "txt"), (Paths{d + "/b.TXT", d + "/c.png", d + "/noext"}));
-    EXPECT_EQ(files.GetAllFiles(d, "TXT"),
-              (Paths{d + "/a.txt", d + "/b.TXT", d + "/sub/d.Txt", d + "/sub/deeper/e.txt"}));  // own files first
+    EXPECT_EQ(files.GetAllFiles(d, "TXT"), (Paths{d + "/a.txt", d + "/b.TXT", d + "/sub/d.Txt",
+                                                  d + "/sub/deeper/e.txt"}));  // own files first
     EXPECT_EQ(files.GetAllFiles(d, "")->size(), 6u);
-    EXPECT_EQ(files.GetAllFilesExcept(d, "txt"), (Paths{d + "/b.TXT", d + "/c.png", d + "/noext", d + "/sub/d.Txt"}));
+    EXPECT_EQ(files.GetAllFilesExcept(d, "txt"),
+              (Paths{d + "/b.TXT", d + "/c.png", d + "/noext", d + "/sub/d.Txt"}));
     std::vector<std::string> exts{"PNG", "Txt"};
     EXPECT_EQ(files.GetAllFilesIncludeList(d, exts).size(), 5u);
     EXPECT_EQ(exts, (Paths{"png", "txt"}));  // the caller's list is lower-cased in place
@@ -178,7 +180,8 @@ TEST_F(FailingSaveTest, WriteFailingHalfWayKeepsThePreviousFile) {
     Put(path, "previous");
     RunFrames(1);
     // A file-size limit makes the write itself fail part of the way, even for the superuser.
-    struct sigaction ignore {}, saved{};
+    struct sigaction ignore {
+    }, saved{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &saved);
     rlimit old{};

@@ -27,11 +27,12 @@ TEST_P(PathParts, ExtensionAndFileName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PathParts,
-    ::testing::Values(PathCase{"/d/name.json", "json", "name.json"}, PathCase{"C:\\d\\a.b.txt", "txt", "a.b.txt"},
-                      PathCase{"/d/x.tar.gz", "gz", "x.tar.gz"}, PathCase{"name.json", std::nullopt, std::nullopt},
-                      PathCase{"", std::nullopt, std::nullopt}, PathCase{"/d/", std::nullopt, std::nullopt},
-                      // The patterns also find "extensions" in names without a dot; listings rely on them as they are.
-                      PathCase{"/d/name", "name", "name"}, PathCase{"/name", "me", "name"}));
+    ::testing::Values(
+        PathCase{"/d/name.json", "json", "name.json"}, PathCase{"C:\\d\\a.b.txt", "txt", "a.b.txt"},
+        PathCase{"/d/x.tar.gz", "gz", "x.tar.gz"}, PathCase{"name.json", std::nullopt, std::nullopt},
+        PathCase{"", std::nullopt, std::nullopt}, PathCase{"/d/", std::nullopt, std::nullopt},
+        // The patterns also find "extensions" in names without a dot; listings rely on them as they are.
+        PathCase{"/d/name", "name", "name"}, PathCase{"/name", "me", "name"}));
 
 TEST(FilePathHelperNames, PackTableAndRemoveExName) {
     EXPECT_EQ(FilePathHelper::GetPackName("a\\b\\pack"), "pack");
@@ -43,7 +44,8 @@ TEST(FilePathHelperNames, PackTableAndRemoveExName) {
 }
 
 TEST(FilePathHelperComponents, OnlyPlainComponentsPass) {
-    for (const char* ok : {"Quellmoor", "user_42", "a.b", "...", "名字"}) EXPECT_TRUE(FilePathHelper::IsPlainPathComponent(ok)) << ok;
+    for (const char* ok : {"Quellmoor", "user_42", "a.b", "...", "名字"})
+        EXPECT_TRUE(FilePathHelper::IsPlainPathComponent(ok)) << ok;
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "/abs"})
         EXPECT_FALSE(FilePathHelper::IsPlainPathComponent(bad)) << bad;
     EXPECT_FALSE(FilePathHelper::IsPlainPathComponent(std::string("a\0b", 3)));
@@ -54,7 +56,8 @@ TEST(FilePathHelperComponents, OnlyPlainComponentsPass) {
 // makes the look-behind text match in full.
 std::optional<std::string> ReferenceExName(const std::string& text) {
     const platform::Regex tails[] = {platform::Regex(R"(\A[^\\.]+\z)"), platform::Regex(R"(\A[^/.]+\z)")};
-    const platform::Regex behinds[] = {platform::Regex(R"(\A\\[^\\]+.\z)"), platform::Regex(R"(\A/[^/]+.\z)")};
+    const platform::Regex behinds[] = {platform::Regex(R"(\A\\[^\\]+.\z)"),
+                                       platform::Regex(R"(\A/[^/]+.\z)")};
     for (std::size_t p = 0; p < text.size(); ++p) {
         for (int alt = 0; alt < 2; ++alt) {
             if (!tails[alt].Match(std::string_view(text).substr(p))) continue;

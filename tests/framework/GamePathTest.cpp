@@ -30,7 +30,8 @@ TEST_F(GamePathTest, BaseFoldersAreCreatedUnderTheRoot) {
     EXPECT_EQ(paths().LogPath(), local + "Log/");
     EXPECT_EQ(paths().UserDataPath(), local + "UserData/");
     EXPECT_EQ(paths().StreamingAssetsPath(), root + "/streaming");
-    for (const char* folder : {"", "Log", "UserData", "AssetsData"}) EXPECT_TRUE(fs::is_directory(local + folder)) << folder;
+    for (const char* folder : {"", "Log", "UserData", "AssetsData"})
+        EXPECT_TRUE(fs::is_directory(local + folder)) << folder;
     EXPECT_EQ(paths().PatchAseetsPath(), "");
     EXPECT_EQ(paths().MineGameDataPath(), "");
 }

@@ -33,7 +33,8 @@ TEST_F(RandomHelperTest, RangesIncludeBothEnds) {
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) seen.insert(RandomHelper::Random(0, 1));
     EXPECT_EQ(seen, (std::set<int>{0, 1}));
-    const int extremes = RandomHelper::Random(std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max());
+    const int extremes =
+        RandomHelper::Random(std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max());
     EXPECT_GE(extremes, std::numeric_limits<int>::max() - 1);
     EXPECT_THROW(RandomHelper::Random(2, 1), std::invalid_argument);
     const int range[] = {7, 7};
@@ -86,9 +87,11 @@ TEST_F(RandomHelperTest, WeightedPicks) {
     EXPECT_GT(firsts[1], 1200);
     EXPECT_GT(firsts[0], 30);
     EXPECT_GT(firsts[2], 30);
-    const std::vector<std::shared_ptr<Weighted>> pointers{std::make_shared<Weighted>(0, 5), std::make_shared<Weighted>(1, 5)};
+    const std::vector<std::shared_ptr<Weighted>> pointers{std::make_shared<Weighted>(0, 5),
+                                                          std::make_shared<Weighted>(1, 5)};
     EXPECT_EQ(RandomHelper::GetRandomWeight(pointers, 1)->size(), 1u);
-    const std::vector<Weighted> huge{Weighted(0, std::numeric_limits<int>::max()), Weighted(1, std::numeric_limits<int>::max())};
+    const std::vector<Weighted> huge{Weighted(0, std::numeric_limits<int>::max()),
+                                     Weighted(1, std::numeric_limits<int>::max())};
     EXPECT_EQ(RandomHelper::GetRandomWeight(huge, 1)->size(), 1u);
 }
 

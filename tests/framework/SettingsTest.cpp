@@ -37,7 +37,8 @@ TEST_F(SettingsTest, SettingsFileOverridesSomeKeysAndRejectsBadOnes) {
     EXPECT_EQ(GameConst::Current().encryptKey, "other");
     EXPECT_EQ(GameConst::Current().VexoKey, "FinPaluk");
     EXPECT_EQ(GameConst::Current().ReportIntervalTimes, 10);
-    for (const char* bad : {R"({"ReportIntervalTimes":"ten"})", R"({"encryptkey":"typo"})", "{not json", "[1]"}) {
+    for (const char* bad :
+         {R"({"ReportIntervalTimes":"ten"})", R"({"encryptkey":"typo"})", "{not json", "[1]"}) {
         EXPECT_FALSE(GameConst::LoadText(bad)) << bad;
         EXPECT_EQ(GameConst::Current().encryptKey, "other") << bad;  // a bad file changes nothing
     }
@@ -51,16 +52,19 @@ TEST_F(SettingsTest, VerifyLangValue) {
         bool ok;
         const char* log;
     };
-    for (const auto& c : {Case{15, 1, false, "DefaultLang格式错误"}, Case{-1, 1, false, "DefaultLang格式错误"},
-                          Case{2, 0, false, "LangLibrary格式错误0"}, Case{2, 32767, false, "LangLibrary格式错误32767"},
-                          Case{2, -1, true, ""}, Case{14, 32766, true, ""}}) {
+    for (const auto& c :
+         {Case{15, 1, false, "DefaultLang格式错误"}, Case{-1, 1, false, "DefaultLang格式错误"},
+          Case{2, 0, false, "LangLibrary格式错误0"}, Case{2, 32767, false, "LangLibrary格式错误32767"},
+          Case{2, -1, true, ""}, Case{14, 32766, true, ""}}) {
         ProjectSetting setting;
         setting.defaultLang = c.defaultLang;
         setting.langLibrary = c.langLibrary;
         logLines.clear();
         EXPECT_EQ(setting.VerifyLangValue(), c.ok) << c.defaultLang << " " << c.langLibrary;
-        if (c.ok) EXPECT_EQ(setting.DefaultLang, c.defaultLang);
-        else EXPECT_TRUE(Logged(c.log)) << c.log;
+        if (c.ok)
+            EXPECT_EQ(setting.DefaultLang, c.defaultLang);
+        else
+            EXPECT_TRUE(Logged(c.log)) << c.log;
     }
 }
 
@@ -79,7 +83,8 @@ TEST_F(SettingsTest, ProjectSettingIsReadOncePerProcess) {
 }
 
 TEST_F(SettingsTest, MissingOrBadProjectSettingOnlyWarns) {
-    for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("{\"langLibrary\":\"x\"}")}) {
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>(), std::optional<std::string>("{\"langLibrary\":\"x\"}")}) {
         AppSetting::Reset();
         logLines.clear();
         if (text) Put(root + "/streaming/ProjectSetting.json", *text);
@@ -91,7 +96,8 @@ TEST_F(SettingsTest, MissingOrBadProjectSettingOnlyWarns) {
 }
 
 TEST_F(SettingsTest, ShippedProjectSettingParses) {
-    const auto setting = ProjectSetting::Parse(Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/ProjectSetting.json"));
+    const auto setting =
+        ProjectSetting::Parse(Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/ProjectSetting.json"));
     ProjectSetting copy = setting;
     EXPECT_TRUE(copy.VerifyLangValue());
 }

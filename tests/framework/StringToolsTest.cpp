@@ -27,9 +27,10 @@ TEST_P(VersionComparison, ComparesPartsAsIntegers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VersionComparison,
-                         ::testing::Values(VersionCase{"1.10", "1.9", true}, VersionCase{"1.9", "1.10", false},
-                                           VersionCase{"2.0", "2", false}, VersionCase{"1.0", "", true},
-                                           VersionCase{"1.2", "1.2.0", false}, VersionCase{"1.2.1", "1.2", true},
+                         ::testing::Values(VersionCase{"1.10", "1.9", true},
+                                           VersionCase{"1.9", "1.10", false}, VersionCase{"2.0", "2", false},
+                                           VersionCase{"1.0", "", true}, VersionCase{"1.2", "1.2.0", false},
+                                           VersionCase{"1.2.1", "1.2", true},
                                            VersionCase{"1.2", "1.2.1", false}, VersionCase{"3", "3", false},
                                            VersionCase{"-1", "0", false}, VersionCase{"0010", "9", true}));
 
@@ -43,7 +44,8 @@ TEST(StringToolsFormat, ReplacesOnlyPlaceholdersBelowTheirCount) {
     EXPECT_EQ(StringTools::Format("{1}-{0}", "a", "b"), "b-a");
     EXPECT_EQ(StringTools::Format("{5}", "a"), "{5}");
     EXPECT_EQ(StringTools::Format("{0}{0}", "a"), "aa");
-    EXPECT_EQ(StringTools::Format("{0} {2}", "x", "y", "z"), "x {2}");  // two placeholders: only 0 and 1 count
+    EXPECT_EQ(StringTools::Format("{0} {2}", "x", "y", "z"),
+              "x {2}");  // two placeholders: only 0 and 1 count
     EXPECT_EQ(StringTools::Format("{0}", 1.5f, true), "1.5");
     EXPECT_EQ(StringTools::Format("{0}", "{0}"), "{0}");  // an argument's own text is not formatted again
 }
@@ -98,7 +100,8 @@ TEST(StringToolsReplace, PatternThatDoesNotCompileIsAnError) {
 
 TEST(StringToolsNumbers, IsNumberTable) {
     for (const char* yes : {"0", "-12", "3.", "3.25", "-0.5"}) EXPECT_TRUE(StringTools::IsNumber(yes)) << yes;
-    for (const char* no : {"", "-", ".5", "1e5", "1.2.3", " 1", "+1"}) EXPECT_FALSE(StringTools::IsNumber(no)) << no;
+    for (const char* no : {"", "-", ".5", "1e5", "1.2.3", " 1", "+1"})
+        EXPECT_FALSE(StringTools::IsNumber(no)) << no;
 }
 
 TEST(StringToolsUnicode, CodeUnitsLittleEndian) {

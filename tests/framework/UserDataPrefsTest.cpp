@@ -41,9 +41,10 @@ TEST_F(UserDataPrefsTest, FileLayoutIsOneCompactLine) {
     UserDataPrefs::SetInt(UserDataKey::LoginUserID, 1);
     UserDataPrefs::SetFloat(UserDataKey::MusicGameVolume, 0.8f);
     UserDataPrefs::OnSave();
-    EXPECT_EQ(Slurp(File()), R"({"UserDataList":[{"Key":"GF_FirstStart","StrVar":null,"IntVar":1,"FloatVar":0},)"
-                             R"({"Key":"GF_LoginUserID","StrVar":"u1","IntVar":1,"FloatVar":0},)"
-                             R"({"Key":"MusicGameVolume","StrVar":null,"IntVar":0,"FloatVar":0.8}]})");
+    EXPECT_EQ(Slurp(File()),
+              R"({"UserDataList":[{"Key":"GF_FirstStart","StrVar":null,"IntVar":1,"FloatVar":0},)"
+              R"({"Key":"GF_LoginUserID","StrVar":"u1","IntVar":1,"FloatVar":0},)"
+              R"({"Key":"MusicGameVolume","StrVar":null,"IntVar":0,"FloatVar":0.8}]})");
 }
 
 TEST_F(UserDataPrefsTest, SlotsAreIndependentAndSurviveARestart) {
@@ -77,8 +78,9 @@ TEST_F(UserDataPrefsTest, QuotesAndLineBreaksInTextsSurviveASaveAndALoad) {
 }
 
 TEST_F(UserDataPrefsTest, ReadsFilesOfTheOriginalForm) {
-    Put(File(), "{\"UserDataList\":[{\"Key\":\"a\",\"StrVar\":null,\"IntVar\":1,\"FloatVar\":0.5},\r\n"
-                " {\"Key\":\"a\",\"StrVar\":\"later\",\"IntVar\":2,\"FloatVar\":0},{\"Key\":\"\",\"IntVar\":9}]}");
+    Put(File(),
+        "{\"UserDataList\":[{\"Key\":\"a\",\"StrVar\":null,\"IntVar\":1,\"FloatVar\":0.5},\r\n"
+        " {\"Key\":\"a\",\"StrVar\":\"later\",\"IntVar\":2,\"FloatVar\":0},{\"Key\":\"\",\"IntVar\":9}]}");
     UserDataPrefs::OnInit();
     EXPECT_EQ(UserDataPrefs::GetString("a"), "later");  // a later entry replaces an earlier one
     EXPECT_EQ(UserDataPrefs::GetInt("a"), 2);
@@ -96,7 +98,8 @@ TEST_F(UserDataPrefsTest, SecondInitNeitherClearsNorReloads) {
 }
 
 TEST_F(UserDataPrefsTest, UnreadableFileGivesAnEmptyStoreAndIsKeptAside) {
-    for (const std::string& text : {std::string("not json"), std::string(R"({"UserDataList":[{"Key":"a","IntVar":"x"}]})")}) {
+    for (const std::string& text :
+         {std::string("not json"), std::string(R"({"UserDataList":[{"Key":"a","IntVar":"x"}]})")}) {
         Put(File(), text);
         Restart();
         EXPECT_FALSE(UserDataPrefs::HasKey("a")) << text;
@@ -128,7 +131,8 @@ TEST_F(UserDataPrefsTest, FailingSaveKeepsTheStoreAndThePreviousFile) {
     UserDataPrefs::OnSave();
     EXPECT_EQ(UserDataPrefs::GetInt("k"), 2);
     EXPECT_EQ(notices, std::vector<std::string>{"GF.SaveDataError"});
-    EXPECT_EQ(Names(framework::GamePath::Instance().UserDataPath()), std::vector<std::string>{"UserData.txt"});
+    EXPECT_EQ(Names(framework::GamePath::Instance().UserDataPath()),
+              std::vector<std::string>{"UserData.txt"});
     EXPECT_FALSE(before.empty());
 }
 

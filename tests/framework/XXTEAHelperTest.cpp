@@ -14,7 +14,9 @@ using framework::XXTEAError;
 using framework::XXTEAHelper;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes B(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes B(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 // The published reference routine of Corrected Block TEA, as its authors wrote it: n > 1 enciphers n words,
 // n < -1 deciphers -n words.
@@ -73,7 +75,8 @@ TEST(XXTEAHelperTest, SizesAndRoundTrips) {
         std::size_t plain;
         std::size_t enciphered;
     };
-    for (const auto [plain, enciphered] : {Case{1, 8}, Case{3, 8}, Case{4, 8}, Case{5, 12}, Case{8, 12}, Case{100, 104}}) {
+    for (const auto [plain, enciphered] :
+         {Case{1, 8}, Case{3, 8}, Case{4, 8}, Case{5, 12}, Case{8, 12}, Case{100, 104}}) {
         Bytes data(plain);
         for (std::size_t i = 0; i < plain; ++i) data[i] = static_cast<std::uint8_t>(i * 37 + 1);
         const Bytes c = XXTEAHelper::Encrypt(data, "kemRal");
@@ -90,12 +93,14 @@ TEST(XXTEAHelperTest, EmptyStaysEmpty) {
 
 TEST(XXTEAHelperTest, KeyTextIsUtf16AndPaddedOrCutToFourWords) {
     const Bytes data = B("player data");
-    EXPECT_EQ(XXTEAHelper::Encrypt(data, "kemRal"), XXTEAHelper::Encrypt(data, std::string_view("kemRal\0\0", 8)));
+    EXPECT_EQ(XXTEAHelper::Encrypt(data, "kemRal"),
+              XXTEAHelper::Encrypt(data, std::string_view("kemRal\0\0", 8)));
     EXPECT_EQ(XXTEAHelper::Encrypt(data, "FinPaluk9"), XXTEAHelper::Encrypt(data, "FinPaluk"));
     EXPECT_NE(XXTEAHelper::Encrypt(data, "FinPaluk"), XXTEAHelper::Encrypt(data, "FinPaluK"));
     const Bytes utf16{'k', 0, 'e', 0, 'm', 0, 'R', 0, 'a', 0, 'l', 0};
     EXPECT_EQ(XXTEAHelper::KeyBytes("kemRal"), utf16);
-    EXPECT_EQ(XXTEAHelper::Encrypt(data, "kemRal"), XXTEAHelper::Encrypt(data, std::span<const std::uint8_t>(utf16)));
+    EXPECT_EQ(XXTEAHelper::Encrypt(data, "kemRal"),
+              XXTEAHelper::Encrypt(data, std::span<const std::uint8_t>(utf16)));
 }
 
 TEST(XXTEAHelperTest, AgreesWithThePublishedReferenceRoutine) {
@@ -105,7 +110,8 @@ TEST(XXTEAHelperTest, AgreesWithThePublishedReferenceRoutine) {
         for (auto& b : data) b = static_cast<std::uint8_t>(random());
         for (const char* key : {"kemRal", "FinPaluk", "k"}) {
             const Bytes keyBytes = XXTEAHelper::KeyBytes(key);
-            EXPECT_EQ(XXTEAHelper::Encrypt(data, key), ReferenceEncrypt(data, keyBytes)) << size << " " << key;
+            EXPECT_EQ(XXTEAHelper::Encrypt(data, key), ReferenceEncrypt(data, keyBytes))
+                << size << " " << key;
         }
     }
 }
@@ -121,7 +127,8 @@ TEST(XXTEAHelperTest, MatchesAPublishedKnownAnswer) {
         const std::size_t n = std::min<std::size_t>(3, c.size() - i);
         std::uint32_t chunk = 0;
         for (std::size_t k = 0; k < 3; ++k) chunk = (chunk << 8) | (k < n ? c[i + k] : 0);
-        for (std::size_t k = 0; k < 4; ++k) encoded.push_back(k <= n ? kBase64[(chunk >> (18 - 6 * k)) & 63] : '=');
+        for (std::size_t k = 0; k < 4; ++k)
+            encoded.push_back(k <= n ? kBase64[(chunk >> (18 - 6 * k)) & 63] : '=');
     }
     EXPECT_EQ(encoded, "QncB1C0rHQoZ1eRiPM4dsZtRi9pNrp7sqvX76cFXvrrIHXL6");
 }

@@ -14,7 +14,8 @@ using resources::KeywordEncryption;
 class KeywordEncryptionTest : public framework_tests::DataFolderFixture {
 protected:
     void WriteTable(const std::string& text) {
-        const auto bytes = framework::XXTEAHelper::Encrypt(std::vector<std::uint8_t>(text.begin(), text.end()), "FinPaluk");
+        const auto bytes =
+            framework::XXTEAHelper::Encrypt(std::vector<std::uint8_t>(text.begin(), text.end()), "FinPaluk");
         Put(root + "/streaming/Android/tyfwqhgndvmd", std::string(bytes.begin(), bytes.end()));
     }
 };
@@ -33,9 +34,10 @@ TEST_F(KeywordEncryptionTest, LineRules) {
         const char* name;
         const char* value;
     };
-    for (const auto& c : {Case{"g|k|x", "g", "g"}, Case{"g|a\ng|b", "g", "a"}, Case{"g|k\r\nh|j\r\n", "g", "k"},
-                          Case{"g|k\r\nh|j\r\n", "h", "j"}, Case{"\n\n g |  k  \n", " g ", "k"},
-                          Case{"g", "g", "g"}, Case{"|x", "", "x"}, Case{"g|", "g", ""}}) {
+    for (const auto& c :
+         {Case{"g|k|x", "g", "g"}, Case{"g|a\ng|b", "g", "a"}, Case{"g|k\r\nh|j\r\n", "g", "k"},
+          Case{"g|k\r\nh|j\r\n", "h", "j"}, Case{"\n\n g |  k  \n", " g ", "k"}, Case{"g", "g", "g"},
+          Case{"|x", "", "x"}, Case{"g|", "g", ""}}) {
         KeywordEncryption::Clear();
         KeywordEncryption::AddEntries(c.table);
         EXPECT_EQ(KeywordEncryption::GetValue(c.name), c.value) << c.table;
