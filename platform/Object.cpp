@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/TypeRegistration.h"
 #include "platform/World.h"
 
 namespace platform {
@@ -9,9 +10,14 @@ namespace {
 std::atomic<int> nextInstanceId{1};
 }
 
-Object::Object() : instanceId_(nextInstanceId++), handle_(std::make_shared<ObjectHandle>(ObjectHandle{this})) {}
+QUELLMOOR_TYPE("Platform.Object", Object, void);
 
-Object::~Object() { handle_->target = nullptr; }
+Object::Object()
+    : instanceId_(nextInstanceId++), handle_(std::make_shared<ObjectHandle>(ObjectHandle{this})) {}
+
+Object::~Object() {
+    handle_->target = nullptr;
+}
 
 void Destroy(Object* object, float delaySeconds) {
     if (object) World::Get().QueueDestroy(*object, delaySeconds);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Routine.h"
@@ -16,37 +17,42 @@ namespace detail {
 
 void LogUnobservedTaskException(std::exception_ptr error);
 
-template <class T>
-struct TaskState {
-    std::optional<T> value;
+[[noreturn]] void ThrowTaskNotDone();
+
+// What a task and its awaiter share. A continuation that is itself a task is owned through the chain: when a
+// waiting task is dropped (a fresh world), the tasks awaiting it go too instead of waiting forever.
+struct TaskStateBase {
     std::exception_ptr error;
     std::coroutine_handle<> continuation;
+    bool continuationIsTask = false;
     bool done = false;
     bool observed = false;
-    ~TaskState() {
+    ~TaskStateBase() {
         if (error && !observed) LogUnobservedTaskException(error);
     }
-    T Take() {
+    void Check() {
+        if (!done) ThrowTaskNotDone();
         observed = true;
         if (error) std::rethrow_exception(error);
+    }
+};
+
+template <class T>
+struct TaskState : TaskStateBase {
+    std::optional<T> value;
+    T Take() {
+        Check();
         return std::move(*value);
     }
 };
 
 template <>
-struct TaskState<void> {
-    std::exception_ptr error;
-    std::coroutine_handle<> continuation;
-    bool done = false;
-    bool observed = false;
-    ~TaskState() {
-        if (error && !observed) LogUnobservedTaskException(error);
-    }
-    void Take() {
-        observed = true;
-        if (error) std::rethrow_exception(error);
-    }
+struct TaskState<void> : TaskStateBase {
+    void Take() { Check(); }
 };
+
+// Marks the promises of tasks, whatever their result type.
+struct TaskPromiseTag {};
 
 template <class Promise>
 struct TaskFinal {
@@ -70,32 +76,40 @@ struct TaskWaitAwaiter {
 };
 
 template <class T, class Derived>
-struct TaskPromiseBase {
+struct TaskPromiseBase : TaskPromiseTag {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+    ~TaskPromiseBase() {
+        if (!state->done && state->continuation && state->continuationIsTask)
+            std::exchange(state->continuation, {}).destroy();
+    }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     TaskFinal<Derived> final_suspend() noexcept { return {}; }
     void unhandled_exception() { state->error = std::current_exception(); }
 
     template <class W>
-        requires(requires(W&& w) { MakeWait(std::forward<W>(w)); } && !requires(W&& w) { w.await_ready(); })
-    TaskWaitAwaiter await_transform(W&& w) {
+    requires(
+        requires(W&& w) { MakeWait(std::forward<W>(w)); } && !requires(W && w) { w.await_ready(); } &&
+        !std::is_same_v<std::remove_cvref_t<W>, RoutineHandle>) TaskWaitAwaiter await_transform(W&& w) {
         return TaskWaitAwaiter{MakeWait(std::forward<W>(w))};
     }
+    // A routine (started here, by nobody) or a running one: the task resumes in the frame it ends.
     TaskWaitAwaiter await_transform(Routine&& routine) {
         RoutineHandle handle = routine.Start(nullptr);
         return await_transform(handle);
     }
     TaskWaitAwaiter await_transform(const RoutineHandle& handle) {
         if (handle.isDone()) return TaskWaitAwaiter{};
-        return TaskWaitAwaiter{Wait{WaitKind::Predicate, 0.0, [handle] { return handle.isDone(); }, {}}};
+        return TaskWaitAwaiter{Wait{WaitKind::Child, 0.0, {}, handle.state()}};
     }
     // Other tasks and ready-made awaiters pass through unchanged.
     template <class A>
-        requires requires(A&& a) { a.await_ready(); }
-    A&& await_transform(A&& awaiter) {
-        return std::forward<A>(awaiter);
-    }
+    requires requires(A&& a) { a.await_ready(); }
+    A&& await_transform(A&& awaiter) { return std::forward<A>(awaiter); }
 };
 
 }  // namespace detail
@@ -114,11 +128,15 @@ public:
     };
 
     bool isDone() const { return state_ && state_->done; }
-    // The result once done; rethrows the task's exception.
+    // The result once done; rethrows the task's exception. Asking before it is done is a logic_error.
     T Result() { return state_->Take(); }
 
     bool await_ready() const noexcept { return isDone(); }
-    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        state_->continuation = h;
+        state_->continuationIsTask = std::is_base_of_v<detail::TaskPromiseTag, P>;
+    }
     T await_resume() { return state_->Take(); }
 
 private:
@@ -138,7 +156,11 @@ public:
     void Result() { state_->Take(); }
 
     bool await_ready() const noexcept { return isDone(); }
-    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        state_->continuation = h;
+        state_->continuationIsTask = std::is_base_of_v<detail::TaskPromiseTag, P>;
+    }
     void await_resume() { state_->Take(); }
 
 private:
