@@ -2,12 +2,9 @@
 
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistration.h"
 #include "platform/World.h"
 
 namespace platform {
-
-QUELLMOOR_TYPE("Platform.Behaviour", Behaviour, Component);
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -20,12 +17,8 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && live_;
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && live_; }
 
-void Behaviour::StopAllRoutines() {
-    RoutineScheduler::Get().StopHost(this);
-}
+void Behaviour::StopAllRoutines() { RoutineScheduler::Get().StopHost(this); }
 
 }  // namespace platform

@@ -1,25 +1,15 @@
 #include "platform/Component.h"
 
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistration.h"
 
 namespace platform {
 
-QUELLMOOR_TYPE("Platform.Component", Component, Object);
-
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-const std::string& Component::tag() const {
-    return owner_->tag();
-}
-bool Component::CompareTag(const std::string& tag) const {
-    return owner_->CompareTag(tag);
-}
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::tag() const { return owner_->tag(); }
+bool Component::CompareTag(const std::string& tag) const { return owner_->CompareTag(tag); }
 
 void Component::RegisterMessageHandler(const std::string& method, MessageHandler handler) {
-    if (!messageHandlers_)
-        messageHandlers_ = std::make_unique<std::unordered_map<std::string, MessageHandler>>();
+    if (!messageHandlers_) messageHandlers_ = std::make_unique<std::unordered_map<std::string, MessageHandler>>();
     (*messageHandlers_)[method] = std::move(handler);
 }
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "platform/TypeRegistration.h"
 #include "platform/World.h"
 
 namespace platform {
@@ -10,14 +9,9 @@ namespace {
 std::atomic<int> nextInstanceId{1};
 }
 
-QUELLMOOR_TYPE("Platform.Object", Object, void);
+Object::Object() : instanceId_(nextInstanceId++), handle_(std::make_shared<ObjectHandle>(ObjectHandle{this})) {}
 
-Object::Object()
-    : instanceId_(nextInstanceId++), handle_(std::make_shared<ObjectHandle>(ObjectHandle{this})) {}
-
-Object::~Object() {
-    handle_->target = nullptr;
-}
+Object::~Object() { handle_->target = nullptr; }
 
 void Destroy(Object* object, float delaySeconds) {
     if (object) World::Get().QueueDestroy(*object, delaySeconds);

@@ -2,12 +2,9 @@
 
 #include "platform/RoutineScheduler.h"
 #include "platform/Scene.h"
-#include "platform/TypeRegistration.h"
 #include "platform/World.h"
 
 namespace platform {
-
-QUELLMOOR_TYPE("Platform.SceneObject", SceneObject, Object);
 
 SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform) {
     SetName(std::move(name));

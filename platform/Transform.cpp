@@ -9,7 +9,6 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistration.h"
 
 namespace platform {
 namespace {
@@ -49,8 +48,6 @@ void MoveTreeToScene(Transform& t, Scene& scene) {
 }
 
 }  // namespace
-
-QUELLMOOR_TYPE("Platform.Transform", Transform, Component);
 
 glm::quat Transform::FromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);

@@ -141,6 +141,19 @@ TEST_F(Lifecycle, DestroyMarksAtOnceAndRemovesAtTheEndOfTheFrameChildrenFirst) {
     EXPECT_EQ(World::Get().activeScene().objectCount(), 0u);
 }
 
+TEST_F(Lifecycle, ABehaviourDestroyedDuringTheFrameGetsNoMoreCallsInIt) {
+    auto* first = Add(SceneObject::Create("First"), "first");
+    auto* doomed = SceneObject::Create("Doomed");
+    Add(doomed, "doomed");
+    RunFrames(1);
+    journal.clear();
+    first->OnNext("Update", [doomed] { Destroy(doomed); });
+    RunFrames(2);
+    EXPECT_THAT(Except(journal, "FixedUpdate"),
+                ElementsAre("first.Update", "first.LateUpdate", "doomed.OnDisable", "doomed.OnDestroy",
+                            "first.Update", "first.LateUpdate"));
+}
+
 TEST_F(Lifecycle, DestroyImmediateRemovesNow) {
     auto* object = SceneObject::Create("A");
     Add(object, "a");

@@ -154,6 +154,20 @@ TEST_F(LogTest, TheFileSinkNamesTheLevel) {
     EXPECT_FALSE(Log::SetFile("/nonexistent-folder/x/log.txt"));
 }
 
+TEST_F(LogTest, TheConsoleColoursWarningsAndErrorsOnStandardError) {
+    Log::SetConsole(true);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    Log::Info("plain");
+    Log::Warning("careful");
+    Log::Error("broken");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    Log::SetConsole(false);
+    EXPECT_EQ(out, "plain\n");
+    EXPECT_EQ(err, "\033[33mcareful\033[0m\n\033[31mbroken\033[0m\n");
+}
+
 TEST(LogTypeNames, NameEachLevel) {
     EXPECT_STREQ(Log::TypeName(LogType::Log), "Log");
     EXPECT_STREQ(Log::TypeName(LogType::Warning), "Warning");

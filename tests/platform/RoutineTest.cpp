@@ -7,6 +7,7 @@
 #include "platform/Routine.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Task.h"
 #include "platform/Time.h"
 #include "tests/platform/Recorder.h"
 #include "tests/support/HeadlessWorld.h"
@@ -176,6 +177,25 @@ TEST_F(Routines, AParentCanAwaitARunningRoutineByItsHandle) {
     parent(child, &journal).Start(host);
     RunFrames(5);
     EXPECT_THAT(journal, ElementsAre("child:start", "child:end:3", "parent:3"));
+}
+
+TEST_F(Routines, EveryWaiterOnARoutineResumesWhenItEnds) {
+    auto* host = Host();
+    RoutineHandle child = Child(&journal, 2).Start(host);
+    auto waiter = [](std::string name, RoutineHandle awaited, Journal* journal) -> Routine {
+        co_await awaited;
+        journal->push_back(name + ":" + std::to_string(Time::frameCount()));
+    };
+    auto task = [](RoutineHandle awaited, Journal* journal) -> platform::Task<> {
+        co_await awaited;
+        journal->push_back("task:" + std::to_string(Time::frameCount()));
+    };
+    waiter("first", child, &journal).Start(host);
+    auto pending = task(child, &journal);
+    waiter("second", child, &journal).Start(nullptr);
+    RunFrames(3);
+    EXPECT_THAT(journal, ElementsAre("child:start", "child:end:2", "first:2", "task:2", "second:2"));
+    EXPECT_TRUE(pending.isDone());
 }
 
 TEST_F(Routines, StoppingAParentStopsTheChildItAwaitsButNotAnIndependentOne) {
