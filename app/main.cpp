@@ -1,6 +1,37 @@
-#include "platform/World.h"
+#include <iostream>
+#include <optional>
 
-int main() {
-    for (int i = 0; i < 120; ++i) platform::World::Get().Step(1.0 / 60.0);
-    return 0;
+#include "app/CommandLine.h"
+#include "app/GameLoop.h"
+#include "platform/Application.h"
+#include "platform/InputScript.h"
+#include "platform/Log.h"
+
+int main(int argc, char** argv) {
+    platform::Application::UseInvariantCulture();
+    app::Options options;
+    try {
+        options = app::CommandLine::Parse(argc, argv);
+    } catch (const app::CommandLineError& e) {
+        std::cerr << "quellmoor: " << e.what() << "\nTry 'quellmoor --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << app::CommandLine::Usage();
+        return 0;
+    }
+    if (!options.logFile.empty() && !platform::Log::SetFile(options.logFile)) {
+        std::cerr << "quellmoor: cannot open the log file '" << options.logFile << "'\n";
+        return 1;
+    }
+    platform::Application::SetPersistentDataPath(options.dataDir);
+    platform::Application::SetStreamingAssetsPath(options.assetsDir);
+    std::optional<platform::InputScript> script;
+    try {
+        if (!options.inputFile.empty()) script = platform::InputScript::Load(options.inputFile);
+    } catch (const platform::InputScriptError& e) {
+        std::cerr << "quellmoor: " << e.what() << "\n";
+        return 1;
+    }
+    return app::GameLoop(std::move(options), std::move(script)).Run();
 }

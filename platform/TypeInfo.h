@@ -22,6 +22,10 @@ struct TypeInfo {
     void* (*toBase)(void*) = nullptr;    // converts a pointer of this type to its direct base
     // Reads the fields named in the JSON object into an instance; throws std::runtime_error naming the field.
     std::function<void(void* instance, const nlohmann::json& fields)> readFields;
+    // Checks the JSON object as readFields would, without an instance; throws the same errors.
+    std::function<void(const nlohmann::json& fields)> validateFields;
+    // The declared fields of an instance as a JSON object that readFields accepts.
+    std::function<nlohmann::json(const void* instance)> writeFields;
 
     bool IsSubclassOf(const TypeInfo& other) const;
     template <class Base>

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Scene.h"
+#include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 
 namespace platform {
@@ -46,6 +47,7 @@ void World::Reset() {
     World*& world = Instance();
     if (world) world->Shutdown();
     RoutineScheduler::Get().Clear();
+    SceneManager::Reset();
     delete std::exchange(world, nullptr);
     Clock::Get().Reset();
     ClearQueuedMessages();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ostream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -211,6 +214,7 @@ struct ReentrantCase {
     const char* name;
     void (*act)(SceneObject* parent, SceneObject* child, SceneObject* sibling);
     std::vector<const char*> survivors;
+    friend void PrintTo(const ReentrantCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReentrantDestroy : public Lifecycle, public ::testing::WithParamInterface<ReentrantCase> {};

@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ struct WaitCase {
     float timeScale;
     std::function<Routine(int*)> make;
     int expectedFrame;  // -1: never within the frames run
+    friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Awaitables : public Routines, public ::testing::WithParamInterface<WaitCase> {};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,9 @@ struct FixedCase {
     float timeScale;
     int frames;
     int expectedSteps;
+    friend void PrintTo(const FixedCase& c, std::ostream* os) {
+        *os << c.frames << " frames of " << c.frameSeconds << " s at scale " << c.timeScale;
+    }
 };
 
 class FixedSteps : public TimeTest, public ::testing::WithParamInterface<FixedCase> {};

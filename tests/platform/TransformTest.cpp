@@ -58,6 +58,7 @@ protected:
 struct EulerCase {
     glm::vec3 input;
     glm::vec3 expected;  // what localEulerAngles reads back, in [0, 360)
+    friend void PrintTo(const EulerCase& c, std::ostream* os) { *os << glm::to_string(c.input); }
 };
 
 class EulerRoundTrip : public TransformTest, public ::testing::WithParamInterface<EulerCase> {};
@@ -125,6 +126,7 @@ struct ParentCase {
     glm::vec3 childPosition, childEuler, childScale;
     glm::vec3 expectedPosition;  // world position after re-parenting with the world pose kept
     glm::vec3 expectedScale;     // world scale after it
+    friend void PrintTo(const ParentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Reparent : public TransformTest, public ::testing::WithParamInterface<ParentCase> {};
@@ -245,6 +247,7 @@ struct LookCase {
     glm::vec3 worldUp;
     glm::vec3 expectedForward;
     glm::vec3 expectedUp;
+    friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LookAt : public TransformTest, public ::testing::WithParamInterface<LookCase> {};

@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace app {
+namespace {
+
+int Frames(const std::string& text) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        throw CommandLineError("--frames needs a whole number of frames, 0 or more, not '" + text + "'");
+    return value;
+}
+
+double Seconds(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0)
+        throw CommandLineError("--dt needs a number of seconds more than 0, not '" + text + "'");
+    return value;
+}
+
+}  // namespace
+
+Options CommandLine::Parse(int argc, const char* const* argv) {
+    Options options;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw CommandLineError(name + " needs a value");
+            return args[++i];
+        };
+        auto flag = [&](bool& target) {
+            if (inlineValue) throw CommandLineError(name + " takes no value");
+            target = true;
+        };
+        if (name == "--help" || name == "-h")
+            flag(options.help);
+        else if (name == "--headless")
+            flag(options.headless);
+        else if (name == "--frames")
+            options.frames = Frames(value());
+        else if (name == "--dt")
+            options.frameStep = Seconds(value());
+        else if (name == "--data-dir")
+            options.dataDir = value();
+        else if (name == "--assets")
+            options.assetsDir = value();
+        else if (name == "--log")
+            options.logFile = value();
+        else if (name == "--input")
+            options.inputFile = value();
+        else if (name.starts_with("-"))
+            throw CommandLineError("unknown option '" + name + "'");
+        else
+            throw CommandLineError("unexpected argument '" + name + "'");
+    }
+    return options;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: quellmoor [options]\n"
+           "  --headless       run without a window, with a fixed frame step\n"
+           "  --frames N       quit after N frames\n"
+           "  --dt SECONDS     the frame step of a headless run (default 1/60)\n"
+           "  --data-dir DIR   the persistent data folder (default $XDG_DATA_HOME/quellmoor,\n"
+           "                   else ~/.local/share/quellmoor)\n"
+           "  --assets DIR     the streaming-assets folder (default StreamingAssets next to the executable)\n"
+           "  --log FILE       also write the engine log to FILE\n"
+           "  --input FILE     play the scripted touches and keys in FILE\n"
+           "  --help           show this help\n"
+           "Without a display the game runs headless. Exit status: 0 when the game ends, 1 when it cannot\n"
+           "start (log file, input script), 2 for a bad command line.\n";
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+// A command line that cannot be run: unknown option, missing or bad value.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    int frames = -1;  // until the game quits
+    double frameStep = 1.0 / 60.0;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string logFile;
+    std::string inputFile;
+};
+
+// The options of the quellmoor executable. Values follow their option ("--frames 120") or an equals sign
+// ("--frames=120").
+class CommandLine {
+public:
+    // Throws CommandLineError.
+    static Options Parse(int argc, const char* const* argv);
+    static std::string Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,119 @@
+#include "app/GameLoop.h"
+
+#include <chrono>
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ScriptedInput.h"
+#include "platform/Time.h"
+#include "platform/Window.h"
+#include "platform/WindowInput.h"
+#include "platform/World.h"
+
+namespace app {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+std::string Describe(const Options& options, bool windowed) {
+    std::ostringstream line;
+    line << "Quellmoor " << platform::Application::version() << ": ";
+    if (windowed)
+        line << "in a window";
+    else
+        line << "headless, frame step " << options.frameStep << " s";
+    line << "; persistent data '" << platform::Application::persistentDataPath() << "'; streaming assets '"
+         << platform::Application::streamingAssetsPath() << "'";
+    return line.str();
+}
+
+}  // namespace
+
+GameLoop::GameLoop(Options options, std::optional<platform::InputScript> script)
+    : options_(std::move(options)), script_(std::move(script)) {}
+
+int GameLoop::Run() {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    std::unique_ptr<platform::Window> window;
+    if (!options_.headless) {
+        std::string error;
+        window = platform::Window::Open("Quellmoor", error);
+        if (!window) platform::Log::Warning("No display (" + error + "): running headless.");
+    }
+    platform::Input::Attach(platform::World::Get());
+    std::unique_ptr<platform::WindowInput> windowInput;
+    if (window) windowInput = std::make_unique<platform::WindowInput>(*window);
+    std::unique_ptr<platform::ScriptedInput> scripted;
+    if (script_) scripted = std::make_unique<platform::ScriptedInput>(std::move(*script_));
+
+    platform::Log::Info(Describe(options_, window != nullptr));
+    if (startup_) startup_();
+    const int frames = window ? RunWindowed(*window) : RunHeadless();
+    scripted.reset();
+    windowInput.reset();
+    Shutdown(frames);
+    return 0;
+}
+
+bool GameLoop::Running(int framesDone) const {
+    if (stopRequested) platform::Application::Quit();
+    if (platform::World::Get().quitRequested()) return false;
+    return options_.frames < 0 || framesDone < options_.frames;
+}
+
+int GameLoop::RunHeadless() {
+    int done = 0;
+    for (; Running(done); ++done) platform::World::Get().Step(options_.frameStep);
+    return done;
+}
+
+int GameLoop::RunWindowed(platform::Window& window) {
+    using Clock = std::chrono::steady_clock;
+    auto period = [] {
+        const int rate = platform::Application::targetFrameRate();
+        return std::chrono::duration<double>(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
+    };
+    double delta = period().count();
+    auto last = Clock::now();
+    auto next = last;
+    int done = 0;
+    for (; Running(done); ++done) {
+        window.Clear();
+        platform::World::Get().Step(delta);
+        window.Present();
+        next += std::chrono::duration_cast<Clock::duration>(period());
+        if (next > Clock::now())
+            std::this_thread::sleep_until(next);
+        else
+            next = Clock::now();  // behind: no burst of frames to catch up
+        const auto now = Clock::now();
+        delta = std::chrono::duration<double>(now - last).count();
+        last = now;
+    }
+    return done;
+}
+
+void GameLoop::Shutdown(int framesDone) {
+    platform::Application::Quit();
+    std::ostringstream line;
+    line << "Stopped after " << framesDone << " frames (" << platform::Time::unscaledTimeAsDouble() << " s).";
+    platform::Log::Info(line.str());
+    platform::World::Reset();
+    platform::PlayerPrefs::Save();
+    platform::Log::CloseFile();
+}
+
+}  // namespace app

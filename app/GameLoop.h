@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "platform/InputScript.h"
+
+namespace platform {
+class Window;
+}
+
+namespace app {
+
+// Runs the frames: in a window at the target frame rate with real time, or headless with a fixed step,
+// until the game quits, the frame count is reached or the process is asked to stop (SIGINT, SIGTERM).
+// Then the quit callbacks run, every object is destroyed and the preferences are saved.
+class GameLoop {
+public:
+    GameLoop(Options options, std::optional<platform::InputScript> script);
+
+    // Runs once, before the first frame: the boot sequence plugs in here.
+    void SetStartup(std::function<void()> startup) { startup_ = std::move(startup); }
+    // The exit status of the run.
+    int Run();
+
+private:
+    int RunHeadless();
+    int RunWindowed(platform::Window& window);
+    bool Running(int framesDone) const;
+    void Shutdown(int framesDone);
+
+    Options options_;
+    std::optional<platform::InputScript> script_;
+    std::function<void()> startup_;
+};
+
+}  // namespace app

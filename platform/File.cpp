@@ -1,0 +1,102 @@
+#include "platform/File.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Fail(std::string* error, const std::string& what, const std::string& path, int code) {
+    if (error) *error = what + " '" + path + "': " + std::strerror(code);
+    return false;
+}
+
+// A name no other writer uses at the same time: hidden, next to the target.
+std::string TemporaryPathFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path target(path);
+    const fs::path name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                          std::to_string(counter.fetch_add(1));
+    return (target.parent_path() / name).string();
+}
+
+bool WriteFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> File::ReadAll(const std::string& path, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(error, "cannot read", path, errno);
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int code = errno;
+            ::close(fd);
+            Fail(error, "cannot read", path, code);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+bool File::WriteAllAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    const std::string temporary = TemporaryPathFor(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return Fail(error, "cannot write", path, errno);
+    const bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    const int closeError = errno;
+    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int code = !written ? writeError : !closed ? closeError : errno;
+        ::unlink(temporary.c_str());
+        return Fail(error, "cannot write", path, code);
+    }
+    return true;
+}
+
+bool File::CreateDirectories(const std::string& path, std::string* error) {
+    std::error_code code;
+    fs::create_directories(path, code);
+    std::error_code probe;
+    if (fs::is_directory(path, probe)) return true;
+    return Fail(error, "cannot create the folder", path, code ? code.value() : ENOTDIR);
+}
+
+bool File::Exists(const std::string& path) {
+    std::error_code code;
+    return fs::exists(path, code);
+}
+
+bool File::Rename(const std::string& from, const std::string& to, std::string* error) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    return Fail(error, "cannot rename", from, errno);
+}
+
+}  // namespace platform

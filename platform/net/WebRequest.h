@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/net/DownloadHandler.h"
+#include "platform/net/DownloadStream.h"
+#include "platform/net/WebRequestOperation.h"
+
+namespace platform::net {
+
+namespace detail {
+struct Transfer;
+}
+
+// One HTTP(S) request, or a read of a "file://" address or a plain file path (a readable file answers 200,
+// a missing one is a network error). The transfer runs on a worker thread; everything the caller can see
+// (done, the answer, progress, the handlers) changes only on the main thread, at the start of a frame.
+// A request is sent once. Destroying it aborts the transfer and runs no more handlers.
+class WebRequest {
+public:
+    using Header = std::pair<std::string, std::string>;
+
+    explicit WebRequest(std::string url, std::string method = "GET");
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    static WebRequest Get(std::string url) { return WebRequest(std::move(url), "GET"); }
+    static WebRequest Head(std::string url) { return WebRequest(std::move(url), "HEAD"); }
+    static WebRequest Post(std::string url, std::vector<std::uint8_t> body, std::string contentType);
+    static WebRequest Put(std::string url, std::vector<std::uint8_t> body, std::string contentType);
+
+    const std::string& url() const;
+    const std::string& method() const;
+
+    // Settings; they apply until the request is sent and are refused (logged) afterwards.
+    // A header of the same name, in any letter case, is replaced.
+    void SetRequestHeader(const std::string& name, const std::string& value);
+    std::string GetRequestHeader(const std::string& name) const;
+    void SetUploadData(std::vector<std::uint8_t> body, std::string contentType);
+    // Seconds for the whole transfer; 0 waits for ever.
+    double timeout() const;
+    void SetTimeout(double seconds);
+    // Streams the body to the handlers instead of keeping it in downloadHandler().
+    void SetDownloadStream(DownloadStream stream);
+
+    WebRequestOperation Send();
+    // Ends a running request at once with the network error "Request aborted"; its completion handlers run
+    // in the next frame.
+    void Abort();
+    // Aborts without running any handler and lets go of the body.
+    void Dispose();
+
+    bool isDone() const;
+    bool isNetworkError() const;
+    bool isHttpError() const;
+    const std::string& error() const;
+    long responseCode() const;
+    std::uint64_t downloadedBytes() const;
+    float downloadProgress() const;
+    // Case-insensitive; empty when the answer has no such header.
+    std::string GetResponseHeader(const std::string& name) const;
+    const std::vector<Header>& responseHeaders() const;
+    const DownloadHandler& downloadHandler() const;
+
+private:
+    WebRequest(std::string url, std::string method, std::vector<std::uint8_t> body, std::string contentType);
+    bool Editable(const char* what) const;
+
+    std::shared_ptr<detail::Transfer> transfer_;
+};
+
+}  // namespace platform::net
