@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/Routine.h"
 #include "platform/RoutineScheduler.h"
@@ -19,12 +20,20 @@ void LogUnobservedTaskException(std::exception_ptr error);
 
 [[noreturn]] void ThrowTaskNotDone();
 
-// What a task and its awaiter share. A continuation that is itself a task is owned through the chain: when a
-// waiting task is dropped (a fresh world), the tasks awaiting it go too instead of waiting forever.
+// Marks the promises of tasks, whatever their result type.
+struct TaskPromiseTag {};
+
+struct Continuation {
+    std::coroutine_handle<> handle;
+    bool isTask;
+};
+
+// What a task and its awaiters share. A task may be awaited by several; all resume when it ends. Awaiters
+// that are tasks themselves are owned through the chain: when a waiting task is dropped (a fresh world), the
+// tasks awaiting it go too instead of waiting forever.
 struct TaskStateBase {
     std::exception_ptr error;
-    std::coroutine_handle<> continuation;
-    bool continuationIsTask = false;
+    std::vector<Continuation> continuations;
     bool done = false;
     bool observed = false;
     ~TaskStateBase() {
@@ -35,14 +44,27 @@ struct TaskStateBase {
         observed = true;
         if (error) std::rethrow_exception(error);
     }
+    template <class P>
+    void Await(std::coroutine_handle<P> h) {
+        continuations.push_back({h, std::is_base_of_v<TaskPromiseTag, P>});
+    }
+    void DropAwaitingTasks() {
+        for (const Continuation& c : std::exchange(continuations, {}))
+            if (c.isTask) c.handle.destroy();
+    }
 };
 
 template <class T>
 struct TaskState : TaskStateBase {
     std::optional<T> value;
+    // Every awaiter gets the result: a copy while it can be copied.
     T Take() {
         Check();
-        return std::move(*value);
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return *value;
+        } else {
+            return std::move(*value);
+        }
     }
 };
 
@@ -51,18 +73,17 @@ struct TaskState<void> : TaskStateBase {
     void Take() { Check(); }
 };
 
-// Marks the promises of tasks, whatever their result type.
-struct TaskPromiseTag {};
-
 template <class Promise>
 struct TaskFinal {
     bool await_ready() const noexcept { return false; }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
         auto state = h.promise().state;
         state->done = true;
-        auto next = state->continuation;
+        auto waiting = std::exchange(state->continuations, {});
         h.destroy();
-        return next ? next : std::noop_coroutine();
+        if (waiting.empty()) return std::noop_coroutine();
+        for (std::size_t i = 0; i + 1 < waiting.size(); ++i) waiting[i].handle.resume();
+        return waiting.back().handle;
     }
     void await_resume() const noexcept {}
 };
@@ -83,8 +104,7 @@ struct TaskPromiseBase : TaskPromiseTag {
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
     ~TaskPromiseBase() {
-        if (!state->done && state->continuation && state->continuationIsTask)
-            std::exchange(state->continuation, {}).destroy();
+        if (!state->done) state->DropAwaitingTasks();
     }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -128,14 +148,14 @@ public:
     };
 
     bool isDone() const { return state_ && state_->done; }
-    // The result once done; rethrows the task's exception. Asking before it is done is a logic_error.
+    // The result once done (a copy when it can be copied); rethrows the task's exception. Asking before it is
+    // done is a logic_error.
     T Result() { return state_->Take(); }
 
     bool await_ready() const noexcept { return isDone(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        state_->continuation = h;
-        state_->continuationIsTask = std::is_base_of_v<detail::TaskPromiseTag, P>;
+        state_->Await(h);
     }
     T await_resume() { return state_->Take(); }
 
@@ -158,8 +178,7 @@ public:
     bool await_ready() const noexcept { return isDone(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        state_->continuation = h;
-        state_->continuationIsTask = std::is_base_of_v<detail::TaskPromiseTag, P>;
+        state_->Await(h);
     }
     void await_resume() { state_->Take(); }
 

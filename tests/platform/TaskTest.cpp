@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,6 +48,11 @@ TEST_F(Tasks, ATaskRunsAtOnceUpToItsFirstWait) {
     Task<int> ready = Immediate(7);
     EXPECT_TRUE(ready.isDone());
     EXPECT_EQ(ready.Result(), 7);
+
+    Task<std::unique_ptr<int>> moveOnly = []() -> Task<std::unique_ptr<int>> {
+        co_return std::make_unique<int>(3);
+    }();
+    EXPECT_EQ(*moveOnly.Result(), 3) << "a result that cannot be copied is moved out";
 
     Task<int> later = AfterFrames(2, 9);
     EXPECT_FALSE(later.isDone());
@@ -136,6 +142,25 @@ TEST_F(Tasks, ARoutineCanAwaitATask) {
     polling(&got).Start(nullptr);
     RunFrames(4);
     EXPECT_EQ(got, 5);
+}
+
+TEST_F(Tasks, EveryAwaiterOfATaskGetsItsResult) {
+    auto shared = [](Task<std::string>* loading, std::vector<std::string>* got, std::string who) -> Task<> {
+        got->push_back(who + ":" + co_await *loading);
+    };
+    auto load = []() -> Task<std::string> {
+        co_await NextFrame{};
+        co_return std::string(1000, 'x').substr(0, 4);
+    };
+    Task<std::string> loading = load();
+    std::vector<std::string> got;
+    Task<> first = shared(&loading, &got, "first");
+    Task<> second = shared(&loading, &got, "second");
+    RunFrames(1);
+    Task<> late = shared(&loading, &got, "late");
+    EXPECT_THAT(got, ElementsAre("first:xxxx", "second:xxxx", "late:xxxx"));
+    EXPECT_EQ(loading.Result(), "xxxx");
+    EXPECT_TRUE(first.isDone() && second.isDone() && late.isDone());
 }
 
 TEST_F(Tasks, AnExceptionInAFireAndForgetTaskIsLogged) {
