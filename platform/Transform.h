@@ -32,20 +32,11 @@ public:
     Transform* Find(const std::string& path) const;
 
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) {
-        localPosition_ = p;
-        Changed();
-    }
+    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Changed(); }
     const glm::quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) {
-        localRotation_ = glm::normalize(q);
-        Changed();
-    }
+    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); Changed(); }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) {
-        localScale_ = s;
-        Changed();
-    }
+    void SetLocalScale(const glm::vec3& s) { localScale_ = s; Changed(); }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 

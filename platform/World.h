@@ -20,7 +20,9 @@ enum class FramePhase { Input, PhysicsStep, AfterPhysicsStep, AfterRoutines, Ren
 class World {
 public:
     static World& Get();
-    // Destroys every object and starts an empty world (a fresh process, for tests and for quitting).
+    // Destroys every object (their OnDisable and OnDestroy run) and starts an empty world: a fresh process, for
+    // tests and for quitting. Never from inside a frame. Waiting routines and tasks, queued messages and work
+    // posted to the main thread are dropped.
     static void Reset();
 
     Scene& activeScene() { return *active_; }
