@@ -62,6 +62,8 @@ Options CommandLine::Parse(int argc, const char* const* argv) {
             options.logFile = value();
         else if (name == "--input")
             options.inputFile = value();
+        else if (name == "--device")
+            options.deviceFile = value();
         else if (name.starts_with("-"))
             throw CommandLineError("unknown option '" + name + "'");
         else
@@ -80,9 +82,10 @@ std::string CommandLine::Usage() {
            "  --assets DIR     the streaming-assets folder (default StreamingAssets next to the executable)\n"
            "  --log FILE       also write the engine log to FILE\n"
            "  --input FILE     play the scripted touches and keys in FILE\n"
+           "  --device FILE    the simulated phone's answers, over content/device/default.json\n"
            "  --help           show this help\n"
            "Without a display the game runs headless. Exit status: 0 when the game ends, 1 when it cannot\n"
-           "start (log file, input script), 2 for a bad command line.\n";
+           "start (log file, input script, device file), 2 for a bad command line.\n";
 }
 
 }  // namespace app

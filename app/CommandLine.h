@@ -20,6 +20,7 @@ struct Options {
     std::string assetsDir;
     std::string logFile;
     std::string inputFile;
+    std::string deviceFile;
 };
 
 // The options of the quellmoor executable. Values follow their option ("--frames 120") or an equals sign

@@ -1,11 +1,26 @@
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "platform/Application.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/android/Device.h"
+
+namespace {
+
+// The phone's default answers, then the file given on the command line over them.
+bool LoadDevice(const std::string& deviceFile) {
+    auto& device = platform::android::Device::Get();
+    const std::string defaults = platform::android::Device::FindDefaultFile();
+    if (!defaults.empty()) device.Load(defaults);
+    // A bad file has already been reported through the log.
+    return deviceFile.empty() || device.Load(deviceFile);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     platform::Application::UseInvariantCulture();
@@ -26,6 +41,7 @@ int main(int argc, char** argv) {
     }
     platform::Application::SetPersistentDataPath(options.dataDir);
     platform::Application::SetStreamingAssetsPath(options.assetsDir);
+    if (!LoadDevice(options.deviceFile)) return 1;
     std::optional<platform::InputScript> script;
     try {
         if (!options.inputFile.empty()) script = platform::InputScript::Load(options.inputFile);

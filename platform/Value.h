@@ -24,22 +24,13 @@ public:
     Value(std::string_view s) : data_(std::string(s)) {}     // NOLINT
     template <class I>
         requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
-    Value(I i) {  // NOLINT
-        if constexpr (std::is_signed_v<I>) data_ = static_cast<std::int64_t>(i);
-        else data_ = static_cast<std::uint64_t>(i);
-    }
+    Value(I i) : data_(Widened(i)) {}  // NOLINT
     Value(char c) : data_(std::string(1, c)) {}  // NOLINT
     template <class E>
         requires std::is_enum_v<E>
-    Value(E e) {  // NOLINT
-        // Enumerations print by name when their namespace offers EnumName(e), else as their number.
-        if constexpr (requires { EnumName(e); }) data_ = std::string(EnumName(e));
-        else data_ = static_cast<std::int64_t>(e);
-    }
+    Value(E e) : data_(EnumData(e)) {}  // NOLINT
     template <class T>
-    Value(const std::optional<T>& o) {  // NOLINT
-        if (o) *this = Value(*o);
-    }
+    Value(const std::optional<T>& o) : Value(o.has_value() ? Value(o.value()) : Value()) {}  // NOLINT
     template <class T>
         requires(!std::is_same_v<T, Value>) && requires(const T& t) {
             { t.ToString() } -> std::convertible_to<std::string>;
@@ -62,7 +53,23 @@ public:
     std::string ToString(std::string_view format) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string> data_;
+    using Data = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string>;
+
+    // Built in the member initialiser: assigning in the body makes GCC warn about the string alternative
+    // under the sanitizers.
+    template <class I>
+    static Data Widened(I i) {
+        if constexpr (std::is_signed_v<I>) return static_cast<std::int64_t>(i);
+        else return static_cast<std::uint64_t>(i);
+    }
+    // Enumerations print by name when their namespace offers EnumName(e), else as their number.
+    template <class E>
+    static Data EnumData(E e) {
+        if constexpr (requires { EnumName(e); }) return std::string(EnumName(e));
+        else return static_cast<std::int64_t>(e);
+    }
+
+    Data data_;
 };
 
 }  // namespace platform

@@ -161,6 +161,19 @@ TEST(Executable, BadInputScriptStopsTheStart) {
         << result.output;
 }
 
+TEST(Executable, DeviceFileAppliesOverTheDefaultsAndABadOneStopsTheStart) {
+    testing_support::TempFolder folder;
+    WriteText(folder / "phone.json", "{\"launcher\": {\"gameName\": \"Quellmoor\"}}");
+    const auto good = RunQuellmoor({"--headless", "--frames", "2", "--device", folder / "phone.json"});
+    EXPECT_EQ(good.exitCode, 0) << good.output;
+    EXPECT_NE(good.output.find("default.json"), std::string::npos) << good.output;
+
+    WriteText(folder / "bad.json", "{\"launcher\": ");
+    const auto bad = RunQuellmoor({"--headless", "--frames", "2", "--device", folder / "bad.json"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.output.find(folder / "bad.json"), std::string::npos) << bad.output;
+}
+
 TEST(Executable, UnwritableLogFileStopsTheStart) {
     testing_support::TempFolder folder;
     const auto result = RunQuellmoor({"--headless", "--log", folder / "missing/engine.log"});

@@ -19,15 +19,24 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::string TempFolder::Write(const std::string& relative, const std::string& contents) const {
+    const auto file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    WriteText(file.string(), contents);
+    return file.string();
+}
+
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
 }
 
 void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace testing_support

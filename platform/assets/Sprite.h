@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/Rect.h"
+#include "platform/assets/AssetRef.h"
+#include "platform/assets/Texture2D.h"
+
+namespace platform {
+
+// A rectangle of a texture shown as an image. The rectangle is in the texture's pixel coordinates (top-left
+// origin); the pivot is a fraction of the rectangle with (0, 0) at its bottom-left corner and (1, 1) at its
+// top-right corner, as the engine counts it.
+class Sprite : public Asset {
+public:
+    static constexpr AssetType kType = AssetType::Sprite;
+    static constexpr float kDefaultPixelsPerUnit = 100.0f;
+
+    Sprite(std::string name, std::shared_ptr<Texture2D> texture, Rect rect, glm::vec2 pivot,
+           float pixelsPerUnit);
+
+    // Null when there is no texture or the rectangle leaves it.
+    static std::shared_ptr<Sprite> Create(const AssetRef<Texture2D>& texture, Rect rect, glm::vec2 pivot,
+                                          float pixelsPerUnit = kDefaultPixelsPerUnit);
+
+    AssetRef<Texture2D> texture() const { return AssetRef<Texture2D>(texture_); }
+    const Rect& rect() const { return rect_; }
+    const Rect& textureRect() const { return rect_; }
+    const glm::vec2& pivot() const { return pivot_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+
+private:
+    std::shared_ptr<Texture2D> texture_;
+    Rect rect_;
+    glm::vec2 pivot_;
+    float pixelsPerUnit_;
+};
+
+}  // namespace platform

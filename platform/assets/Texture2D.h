@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/assets/Asset.h"
+
+namespace platform {
+
+// An RGBA image, 8 bits a channel. Pixel coordinates start at the top-left corner, rows run downwards (the
+// order of PNG files and of SDL surfaces); sprite rectangles use the same coordinates.
+class Texture2D : public Asset {
+public:
+    static constexpr AssetType kType = AssetType::Texture2D;
+    // Larger images are refused: a damaged header must not make the loader allocate gigabytes.
+    static constexpr int kMaxSize = 16384;
+
+    Texture2D(int width, int height) : Texture2D({}, width, height) {}
+    Texture2D(std::string name, int width, int height);
+    Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+
+    // Decodes a PNG; null with the reason in error when the bytes are not one.
+    static std::shared_ptr<Texture2D> DecodePNG(std::string name, std::span<const std::uint8_t> png,
+                                                std::string& error);
+
+    // Replaces size and pixels with the decoded PNG; false (nothing changed) when it is not one.
+    bool LoadImage(std::span<const std::uint8_t> png);
+    std::vector<std::uint8_t> EncodeToPNG() const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+    // Pixel access; a rectangle outside the texture throws std::out_of_range.
+    glm::u8vec4 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, glm::u8vec4 colour);
+    std::vector<glm::u8vec4> GetPixels32(int x, int y, int width, int height) const;
+    void SetPixels32(int x, int y, int width, int height, std::span<const glm::u8vec4> colours);
+
+    // Marks the pixels as changed so that renderers upload them again.
+    void Apply() { ++version_; }
+    int version() const { return version_; }
+
+protected:
+    void ReleaseContents() override;
+
+private:
+    void CheckRect(int x, int y, int width, int height) const;
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 4; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    int version_ = 0;
+};
+
+}  // namespace platform
