@@ -77,7 +77,7 @@ template <class Base>
 std::vector<const TypeInfo*> TypeRegistry::DerivedFrom() {
     std::vector<const TypeInfo*> result;
     for (const TypeInfo* info : All())
-        if (info->type != typeid(Base) && info->Is<Base>()) result.push_back(info);
+        if (info->create && info->type != typeid(Base) && info->Is<Base>()) result.push_back(info);
     return result;
 }
 
