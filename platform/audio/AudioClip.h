@@ -32,6 +32,8 @@ public:
     AudioDataLoadState loadState() const { return loadState_; }
     const std::string& loadError() const { return loadError_; }
 
+    // Interleaved by channel.
+    const std::vector<float>& data() const { return samples_; }
     // The sample of a channel in a frame; channels past the clip's last read as its last.
     float Sample(std::uint64_t frame, int channel) const {
         return samples_[frame * channels_ + (channel < channels_ ? channel : channels_ - 1)];

@@ -22,6 +22,45 @@ void Skip(AudioVoice& voice, std::size_t frames, double step, double length, boo
         finished = true;
 }
 
+struct Gains {
+    float left;
+    float right;
+};
+
+// Adds output frames [first, frames) of the voice, read between the clip's frames by linear interpolation,
+// and moves it on. True when it reached the end of a clip that does not loop.
+template <bool Stereo>
+bool MixVoice(float* out, std::size_t first, std::size_t frames, AudioVoice& voice, double step,
+              Gains gains) {
+    const AudioClip& clip = *voice.clip;
+    const float* data = clip.data().data();
+    const std::size_t channels = static_cast<std::size_t>(clip.channels());
+    // Signed frame numbers convert from double in one instruction; clips are far shorter than 2^63 frames.
+    const auto samples = static_cast<std::int64_t>(clip.samples());
+    const double length = static_cast<double>(samples);
+    double position = voice.position;
+    for (std::size_t i = first; i < frames; ++i) {
+        const auto frame = static_cast<std::int64_t>(position);
+        const auto fraction = static_cast<float>(position - static_cast<double>(frame));
+        const std::int64_t next = frame + 1 < samples ? frame + 1 : (voice.loop ? 0 : frame);
+        const float* a = data + frame * channels;
+        const float* b = data + next * channels;
+        const float left = a[0] + (b[0] - a[0]) * fraction;
+        const float right = Stereo ? a[1] + (b[1] - a[1]) * fraction : left;
+        out[2 * i] += left * gains.left;
+        out[2 * i + 1] += right * gains.right;
+        position += step;
+        if (position < length) continue;
+        if (!voice.loop) {
+            voice.position = position;
+            return true;
+        }
+        position = std::fmod(position, length);
+    }
+    voice.position = position;
+    return false;
+}
+
 }  // namespace
 
 AudioMixer& AudioMixer::Get() {
@@ -95,33 +134,14 @@ void AudioMixer::Render(Entry& entry, std::size_t frames) {
         first = wait > 1e-6 ? static_cast<std::size_t>(std::ceil(wait)) : 0;
         v.delay = 0.0;
     }
-    const std::uint64_t samples = clip->samples();
-    const double length = static_cast<double>(samples);
+    const double length = static_cast<double>(clip->samples());
     const double step = static_cast<double>(clip->frequency()) / frequency_ * std::max(0.0f, v.pitch);
     const float gain = v.mute ? 0.0f : v.volume * (v.followsListener ? listenerVolume_ : 1.0f);
     if (!entry.audible || gain <= 0.0f) return Skip(v, frames - first, step, length, entry.finished);
 
-    const float left = gain * std::min(1.0f, 1.0f - v.pan);
-    const float right = gain * std::min(1.0f, 1.0f + v.pan);
-    const int rightChannel = clip->channels() > 1 ? 1 : 0;
-    float* out = block_.data();
-    for (std::size_t i = first; i < frames; ++i) {
-        const auto frame = static_cast<std::uint64_t>(v.position);
-        const auto fraction = static_cast<float>(v.position - static_cast<double>(frame));
-        std::uint64_t next = frame + 1;
-        if (next >= samples) next = v.loop ? 0 : frame;
-        const float l0 = clip->Sample(frame, 0);
-        const float r0 = clip->Sample(frame, rightChannel);
-        out[2 * i] += (l0 + (clip->Sample(next, 0) - l0) * fraction) * left;
-        out[2 * i + 1] += (r0 + (clip->Sample(next, rightChannel) - r0) * fraction) * right;
-        v.position += step;
-        if (v.position < length) continue;
-        if (!v.loop) {
-            entry.finished = true;
-            return;
-        }
-        v.position = std::fmod(v.position, length);
-    }
+    const Gains gains{gain * std::min(1.0f, 1.0f - v.pan), gain * std::min(1.0f, 1.0f + v.pan)};
+    entry.finished = clip->channels() > 1 ? MixVoice<true>(block_.data(), first, frames, v, step, gains)
+                                          : MixVoice<false>(block_.data(), first, frames, v, step, gains);
 }
 
 void AudioMixer::Advance(double seconds) {
