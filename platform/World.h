@@ -20,7 +20,8 @@ enum class FramePhase { Input, PhysicsStep, AfterPhysicsStep, AfterRoutines, Ren
 class World {
 public:
     static World& Get();
-    // Destroys every object and starts an empty world (a fresh process, for tests and for quitting).
+    // Destroys every object and starts an empty world (a fresh process, for tests and for quitting): the
+    // mixer is silenced and its listener restored too.
     static void Reset();
 
     Scene& activeScene() { return *active_; }

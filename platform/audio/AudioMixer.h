@@ -51,7 +51,7 @@ public:
     bool deviceOpen() const { return output_ != nullptr; }
     const AudioOutput* output() const { return output_.get(); }
 
-    // Stops every voice and restores the listener (a fresh process, for tests).
+    // Stops every voice and restores the listener: part of World::Reset.
     void Reset();
 
 private:

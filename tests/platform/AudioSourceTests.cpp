@@ -7,6 +7,7 @@
 #include "platform/Ref.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "platform/World.h"
 #include "platform/audio/AudioListener.h"
 #include "tests/platform/AudioWorld.h"
 
@@ -326,6 +327,24 @@ TEST_F(AudioSourceTest, TemplatesSetTheSourcesFieldsAndCopiesKeepThem) {
         EXPECT_EQ(source->priority(), 10);
         EXPECT_TRUE(object->GetComponent<AudioListener>());
     }
+}
+
+TEST_F(AudioSourceTest, AFreshWorldHasAQuietMixerAndAFreshListener) {
+    platform::AudioVoice voice;
+    voice.clip = Tone(10.0);
+    voice.followsListener = false;
+    AudioMixer::Get().Start(std::move(voice));
+    Speaker(Tone(10.0)).Play();
+    AudioListener::SetVolume(0.3f);
+    AudioListener::SetPause(true);
+    platform::World::Reset();
+    EXPECT_EQ(AudioMixer::Get().voiceCount(), 0u);
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_FALSE(AudioListener::pause());
+    AudioSource& source = Speaker(Tone(0.5));
+    source.Play();
+    RunFrames(30);  // the new world advances the mixer
+    EXPECT_FALSE(source.isPlaying());
 }
 
 }  // namespace

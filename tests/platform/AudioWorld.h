@@ -11,18 +11,10 @@
 
 namespace audiotest {
 
-// A fresh world and a quiet mixer at its silent 48 kHz, so that one frame of 1/60 s is exactly 800 frames.
+// A fresh world, whose mixer is quiet at its silent 48 kHz, so that one frame of 1/60 s is exactly 800
+// frames.
 class AudioWorld : public testing_support::HeadlessWorld {
 protected:
-    void SetUp() override {
-        HeadlessWorld::SetUp();
-        platform::AudioMixer::Get().Reset();
-    }
-    void TearDown() override {
-        platform::AudioMixer::Get().Reset();
-        HeadlessWorld::TearDown();
-    }
-
     // A constant sound, so that mixed samples show the gains that were applied.
     static std::shared_ptr<const platform::AudioClip> Tone(double seconds, float value = 0.5f,
                                                            int frequency = 48000) {
