@@ -65,9 +65,7 @@ Scene& World::CreateScene(const std::string& name) {
     return *scenes_.back();
 }
 
-void World::SetActiveScene(Scene& scene) {
-    active_ = &scene;
-}
+void World::SetActiveScene(Scene& scene) { active_ = &scene; }
 
 void World::UnloadScene(Scene& scene) {
     if (&scene == persistent_) return;
@@ -77,8 +75,7 @@ void World::UnloadScene(Scene& scene) {
     if (active_ == &scene) active_ = nullptr;
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
-    if (!active_)
-        active_ = scenes_.front().get() == persistent_ && scenes_.size() > 1 ? scenes_[1].get() : nullptr;
+    if (!active_) active_ = scenes_.front().get() == persistent_ && scenes_.size() > 1 ? scenes_[1].get() : nullptr;
     if (!active_) active_ = &CreateScene("Untitled");
 }
 
@@ -103,12 +100,8 @@ void World::RunHooks(FramePhase phase) {
         if (h.phase == phase) h.run();
 }
 
-void World::SetFocus(bool hasFocus) {
-    pendingFocus_ = hasFocus ? 1 : 0;
-}
-void World::SetPaused(bool paused) {
-    pendingPause_ = paused ? 1 : 0;
-}
+void World::SetFocus(bool hasFocus) { pendingFocus_ = hasFocus ? 1 : 0; }
+void World::SetPaused(bool paused) { pendingPause_ = paused ? 1 : 0; }
 
 void World::DeliverApplicationEvents() {
     if (pendingPause_ >= 0) {
@@ -132,8 +125,7 @@ void World::Quit() {
 }
 
 std::size_t World::liveBehaviourCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(live_.begin(), live_.end(), [](Behaviour* b) { return b; }));
+    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [](Behaviour* b) { return b; }));
 }
 
 void World::Step(double unscaledDeltaSeconds) {
@@ -162,9 +154,7 @@ void World::Step(double unscaledDeltaSeconds) {
     for (auto& d : delayedDestroy_) {
         if (d.handle->target && clock.time >= d.at) QueueDestroy(*d.handle->target, 0.0f);
     }
-    std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) {
-        return !d.handle->target || d.handle->target->IsDestroying();
-    });
+    std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return !d.handle->target || d.handle->target->IsDestroying(); });
     DestroyPending();
     CompactLive();
 }
@@ -271,8 +261,7 @@ void World::DestroyNow(Object& object) {
         DestroyObject(*sceneObject);
         return;
     }
-    if (auto* component = dynamic_cast<Component*>(&object);
-        component && !dynamic_cast<Transform*>(component)) {
+    if (auto* component = dynamic_cast<Component*>(&object); component && !dynamic_cast<Transform*>(component)) {
         component->MarkDestroying();
         DestroyComponent(*component);
     }
