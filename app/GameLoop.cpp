@@ -14,6 +14,7 @@
 #include "platform/Window.h"
 #include "platform/WindowInput.h"
 #include "platform/World.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace app {
 namespace {
@@ -55,7 +56,10 @@ int GameLoop::Run() {
     }
     platform::Input::Attach(platform::World::Get());
     std::unique_ptr<platform::WindowInput> windowInput;
-    if (window) windowInput = std::make_unique<platform::WindowInput>(*window);
+    if (window) {
+        windowInput = std::make_unique<platform::WindowInput>(*window);
+        OpenAudio();
+    }
     std::unique_ptr<platform::ScriptedInput> scripted;
     if (script_) scripted = std::make_unique<platform::ScriptedInput>(std::move(*script_));
 
@@ -66,6 +70,13 @@ int GameLoop::Run() {
     windowInput.reset();
     Shutdown(frames);
     return 0;
+}
+
+// A window run is heard; without a sound card the mixer stays the silent device and keeps the same time.
+void GameLoop::OpenAudio() {
+    std::string error;
+    if (!platform::AudioMixer::Get().OpenDevice(error))
+        platform::Log::Warning("No sound (" + error + "): sounds play silently.");
 }
 
 bool GameLoop::Running(int framesDone) const {
@@ -112,6 +123,7 @@ void GameLoop::Shutdown(int framesDone) {
     line << "Stopped after " << framesDone << " frames (" << platform::Time::unscaledTimeAsDouble() << " s).";
     platform::Log::Info(line.str());
     platform::World::Reset();
+    platform::AudioMixer::Get().CloseDevice();
     platform::PlayerPrefs::Save();
     platform::Log::CloseFile();
 }

@@ -26,6 +26,7 @@ public:
     int Run();
 
 private:
+    void OpenAudio();
     int RunHeadless();
     int RunWindowed(platform::Window& window);
     bool Running(int framesDone) const;

@@ -11,7 +11,7 @@
 
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageManifest.h"
-#include "platform/assets/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/assets/Font.h"
 #include "platform/assets/LoadedAssets.h"
 #include "platform/assets/Material.h"
