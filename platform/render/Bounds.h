@@ -23,4 +23,16 @@ struct Bounds {
     void Encapsulate(const glm::vec3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
 };
 
+// The box around a box carried by a matrix.
+inline Bounds TransformBounds(const glm::mat4& matrix, const Bounds& local) {
+    Bounds result;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 sign(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
+        const glm::vec3 corner = glm::vec3(matrix * glm::vec4(local.center + local.extents * sign, 1.0f));
+        result = i == 0 ? Bounds{corner, glm::vec3(0.0f)} : result;
+        result.Encapsulate(corner);
+    }
+    return result;
+}
+
 }  // namespace platform

@@ -6,39 +6,23 @@
 #include "platform/World.h"
 
 namespace platform {
-namespace {
-
-// Held by the world's frame hook: when the world goes (a reset), the hook goes with it and its tweens are
-// forgotten; the next use hooks into the new world.
-class WorldBinding {
-public:
-    explicit WorldBinding(std::function<void()> onWorldGone) : onWorldGone_(std::move(onWorldGone)) {}
-    ~WorldBinding() { onWorldGone_(); }
-    WorldBinding(const WorldBinding&) = delete;
-    WorldBinding& operator=(const WorldBinding&) = delete;
-
-private:
-    std::function<void()> onWorldGone_;
-};
-
-}  // namespace
 
 TweenManager& TweenManager::Get() {
     // Never destroyed: the world may still drop its hook while the process exits.
     static TweenManager* manager = new TweenManager();
-    manager->Hook();
+    manager->hook_.Ensure();
     return *manager;
 }
 
-void TweenManager::Hook() {
-    if (!hook_.expired()) return;
-    auto binding = std::make_shared<WorldBinding>([this] { Forget(); });
-    hook_ = binding;
-    World::Get().AddPhaseHook(FramePhase::AfterRoutines, [this, binding] {
-        const Clock& clock = Clock::Get();
-        Update(clock.delta, clock.unscaledDelta);
-    });
-}
+// A new world (after a reset) starts with no tweens.
+TweenManager::TweenManager()
+    : hook_(
+          FramePhase::AfterRoutines,
+          [this] {
+              const Clock& clock = Clock::Get();
+              Update(clock.delta, clock.unscaledDelta);
+          },
+          [this] { Forget(); }) {}
 
 void TweenManager::Forget() {
     tweens_.clear();

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/WorldHook.h"
 #include "platform/tween/TweenCore.h"
 
 namespace platform {
@@ -33,8 +34,7 @@ public:
     void SetRandomSeed(std::uint32_t seed) { random_.seed(seed); }
 
 private:
-    TweenManager() = default;
-    void Hook();
+    TweenManager();
     void Forget();
     void Compact();
 
@@ -42,7 +42,7 @@ private:
     std::vector<std::shared_ptr<detail::TweenCore>> added_;  // made while a frame is being advanced
     int updating_ = 0;
     std::mt19937 random_;
-    std::weak_ptr<void> hook_;  // alive while the current world's frame hook exists
+    WorldHook hook_;
 };
 
 }  // namespace platform
