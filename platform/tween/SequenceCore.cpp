@@ -20,7 +20,11 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
         Log::Warning("Only a new tween that is in no sequence can be added to a sequence.");
         return false;
     }
-    if (tween->loops < 0) tween->loops = 1;  // an endless loop would never let the sequence end
+    if (tween->loops < 0) {
+        // An endless loop would never let the sequence end; only the sequence itself may loop for ever.
+        Log::Warning("A tween loops for ever only on its own; inside a sequence it plays once.");
+        tween->loops = 1;
+    }
     tween->parent_ = this;
     at = std::max(0.0, at);
     items_.push_back(Item{at, tween, {}, -1.0});

@@ -164,6 +164,16 @@ TEST_F(SequenceTest, RunningTweensAndStartedSequencesTakeNoPart) {
     EXPECT_TRUE(Logged("A sequence takes no tweens or callbacks once it has started."));
 }
 
+TEST_F(SequenceTest, OnlyTheSequenceItselfLoopsForEver) {
+    Sequence s = Sequence::Create();
+    s.Append(MoveX(1.0f, 0.5f).SetLoops(-1, LoopType::Yoyo)).SetLoops(-1);
+    EXPECT_FLOAT_EQ(s.Duration(false), 0.5f);
+    EXPECT_TRUE(Logged("A tween loops for ever only on its own; inside a sequence it plays once."));
+    EXPECT_NEAR(After(4).x, 0.8f, 1e-4f);
+    EXPECT_NEAR(After(2).x, 0.2f, 1e-4f) << "the sequence starts again";
+    EXPECT_TRUE(s.IsPlaying());
+}
+
 TEST_F(SequenceTest, AnUnscaledDelayedSequenceRunsWhileTheGameIsPaused) {
     platform::Time::SetTimeScale(0.0f);
     bool done = false;
