@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/render/Camera.h"
 
@@ -22,7 +23,7 @@ float PlaneDistance(const glm::vec4& c, int plane) {
 
 }  // namespace
 
-DrawList::DrawList(const Camera& camera, int /*targetWidth*/, int targetHeight)
+DrawList::DrawList(const Camera& camera, int targetHeight)
     : worldToCamera_(camera.worldToCameraMatrix()),
       projection_(camera.projectionMatrix()),
       pixels_(camera.pixelRect()),
@@ -86,6 +87,7 @@ void DrawList::AddTriangle(const Corner (&corners)[3], int state, DrawOrder orde
     }
     if (cullBack && (mirrored ? area < 0.0f : area > 0.0f)) return;
     const float sortDepth = depth ? *depth : depthSum / 3.0f;
+    if (!std::isfinite(sortDepth)) return;  // a degenerate transform; it would break the ordering
     for (std::size_t i = 1; i + 1 < count; ++i)
         triangles_.push_back({{screen[0], screen[i], screen[i + 1]}, state, order, sortDepth, sequence_++});
 }

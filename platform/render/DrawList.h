@@ -47,7 +47,8 @@ struct DrawOrder {
 // target and kept in the painter's order.
 class DrawList {
 public:
-    DrawList(const Camera& camera, int targetWidth, int targetHeight);
+    // The target's height in pixels turns the cameras' bottom-up screen points into SDL's top-down ones.
+    DrawList(const Camera& camera, int targetHeight);
 
     int AddState(DrawState state);
 

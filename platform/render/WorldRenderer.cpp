@@ -47,7 +47,7 @@ void TellInvisible(SceneObject& object) {
     }
 }
 
-void DrawCamera(SDL_Renderer* target, TextureCache& textures, const Camera& camera, int width, int height) {
+void DrawCamera(SDL_Renderer* target, TextureCache& textures, const Camera& camera, int height) {
     const Rect area = camera.pixelRect();
     const SDL_Rect clip{static_cast<int>(area.x), height - static_cast<int>(area.y + area.height),
                         static_cast<int>(area.width), static_cast<int>(area.height)};
@@ -59,7 +59,7 @@ void DrawCamera(SDL_Renderer* target, TextureCache& textures, const Camera& came
         SDL_SetRenderDrawColor(target, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
         SDL_RenderFillRect(target, &clip);
     }
-    DrawList list(camera, width, height);
+    DrawList list(camera, height);
     for (const Renderer* renderer : Renderer::enabledRenderers())
         if (Seen(camera, *renderer)) renderer->Collect(list, camera);
     list.ForEachRun([&](const DrawState& state, const std::vector<ScreenVertex>& vertices) {
@@ -92,7 +92,7 @@ void WorldRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     Camera::SetScreenSize(width, height);
     TextureCache& textures = TextureCache::For(renderer);
     textures.Prune();
-    for (const Camera* camera : CamerasByDepth()) DrawCamera(renderer, textures, *camera, width, height);
+    for (const Camera* camera : CamerasByDepth()) DrawCamera(renderer, textures, *camera, height);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }

@@ -2,9 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <string>
+
+#include "platform/Log.h"
 
 namespace platform::detail {
+
+void Fire(const std::function<void()>& callback) {
+    if (!callback) return;
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string(e.what()) + " (in a tween callback)");
+    }
+}
 
 void TweenCore::Advance(double seconds) {
     if (killed_ || !playing_ || complete_) return;
@@ -22,7 +35,7 @@ void TweenCore::GotoPosition(double position) {
     if (!started_) {
         started_ = true;
         Startup();
-        if (onStart) onStart();
+        Fire(onStart);
         if (killed_) return;
     }
     const bool endless = infinite();
@@ -46,15 +59,15 @@ void TweenCore::GotoPosition(double position) {
     Apply(loopPosition, loopIndex);
     if (killed_) return;
     if (onStepComplete)
-        for (int i = before; i < completedLoops_ && !killed_; ++i) onStepComplete();
-    if (onUpdate && !killed_) onUpdate();
+        for (int i = before; i < completedLoops_ && !killed_; ++i) Fire(onStepComplete);
+    if (!killed_) Fire(onUpdate);
     if (!atEnd) {
         complete_ = false;
         return;
     }
     if (complete_ || killed_) return;
     complete_ = true;
-    if (onComplete) onComplete();
+    Fire(onComplete);
     if (autoKill && !nested()) Kill(false);
 }
 
@@ -79,7 +92,7 @@ void TweenCore::Kill(bool complete) {
     killed_ = true;
     playing_ = false;
     Killed();
-    if (onKill) onKill();
+    Fire(onKill);
 }
 
 void TweenCore::Play() {

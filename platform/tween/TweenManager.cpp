@@ -1,8 +1,11 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/World.h"
 
 namespace platform {
@@ -44,7 +47,13 @@ void TweenManager::Update(double scaledSeconds, double unscaledSeconds) {
             tween->Kill(false);
             continue;
         }
-        tween->Advance(tween->independentUpdate ? unscaledSeconds : scaledSeconds);
+        try {
+            tween->Advance(tween->independentUpdate ? unscaledSeconds : scaledSeconds);
+        } catch (const std::exception& e) {
+            // A getter or setter that fails would fail every frame: the tween ends here.
+            Log::Exception(std::string(e.what()) + " (in a tween; it is killed)");
+            tween->Kill(false);
+        }
     }
     --updating_;
     Compact();

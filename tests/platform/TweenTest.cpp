@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/render/Material.h"
 #include "platform/tween/GraphicTweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
@@ -370,6 +372,39 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensWhileTheFrameRuns) {
     EXPECT_FALSE(victim.IsActive());
     EXPECT_FALSE(second.IsActive()) << "killed by the same kill-all";
     EXPECT_EQ(platform::TweenManager::Get().activeCount(), 0);
+}
+
+TEST_F(TweenTest, AFailingCallbackIsLoggedAndAFailingSetterEndsItsTween) {
+    int updates = 0;
+    Tween noisy = ValueTo(1.0f, 1.0f).OnUpdate([&] {
+        ++updates;
+        throw std::runtime_error("the update failed");
+    });
+    float other = 0.0f;
+    Tween broken = Tween::To<float>([&] { return other; },
+                                    [](const float&) { throw std::runtime_error("no target"); }, 1.0f, 1.0f);
+    Frames(3);
+    EXPECT_EQ(updates, 3);
+    EXPECT_TRUE(noisy.IsPlaying());
+    EXPECT_NEAR(value, 0.3f, 1e-5f);
+    EXPECT_TRUE(Logged("the update failed (in a tween callback)"));
+    EXPECT_FALSE(broken.IsActive());
+    EXPECT_TRUE(Logged("no target (in a tween; it is killed)"));
+}
+
+TEST_F(TweenTest, AMaterialsColourTweensWhileTheMaterialLives) {
+    auto material = std::make_shared<platform::Material>("UI/Default");
+    platform::DOColor(material, Color::Black(), 1.0f).SetEase(Ease::Linear);
+    Tween fade = platform::DOFade(material, 0.0f, 2.0f).SetEase(Ease::Linear);
+    Frames(5);
+    EXPECT_NEAR(material->color().r, 0.5f, 1e-5f);
+    EXPECT_NEAR(material->color().a, 0.75f, 1e-5f);
+    EXPECT_EQ(platform::DOKill(material), 2);
+    EXPECT_FALSE(fade.IsActive());
+    fade = platform::DOFade(material, 0.0f, 2.0f);
+    material.reset();
+    Frames(1);
+    EXPECT_FALSE(fade.IsActive());
 }
 
 }  // namespace
