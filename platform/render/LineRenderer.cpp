@@ -52,7 +52,7 @@ void LineRenderer::Collect(DrawList& list, const Camera& camera) const {
     std::vector<StripPoint> strip;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const float t = along[i];
-        const Color c = Lerp(startColor_, endColor_, t);
+        const Color c = LerpColor(startColor_, endColor_, t);
         strip.push_back({points[i],
                          (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_,
                          {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a},

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-Color Lerp(const Color& a, const Color& b, float t) {
+Color LerpColor(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 

@@ -27,6 +27,6 @@ void AddStrip(DrawList& list, const Camera& camera, const std::vector<StripPoint
 // The fractions of the length of a polyline at each of its points.
 std::vector<float> LengthFractions(const std::vector<glm::vec3>& points);
 
-Color Lerp(const Color& a, const Color& b, float t);
+Color LerpColor(const Color& a, const Color& b, float t);
 
 }  // namespace platform

@@ -49,7 +49,7 @@ void TrailRenderer::Collect(DrawList& list, const Camera& camera) const {
     std::vector<StripPoint> strip;
     auto add = [&](const glm::vec3& position, double born) {
         const float age = std::clamp(static_cast<float>((now - born) / time_), 0.0f, 1.0f);
-        const Color c = Lerp(startColor_, endColor_, age);
+        const Color c = LerpColor(startColor_, endColor_, age);
         strip.push_back({position,
                          (startWidth_ + (endWidth_ - startWidth_) * age) * widthMultiplier_,
                          {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a},

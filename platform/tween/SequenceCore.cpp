@@ -82,7 +82,7 @@ void SequenceCore::MoveTo(double time) {
         if (item.callback) {
             const bool crossed =
                 forward ? (from < item.at && item.at <= time) : (time < item.at && item.at <= from);
-            if (crossed) Fire(item.callback);
+            if (crossed) FireTweenCallback(item.callback);
             continue;
         }
         if (forward ? item.at <= time || item.tween->started() : item.tween->started()) MoveItem(item, time);

@@ -10,7 +10,7 @@
 
 namespace platform::detail {
 
-void Fire(const std::function<void()>& callback) {
+void FireTweenCallback(const std::function<void()>& callback) {
     if (!callback) return;
     try {
         callback();
@@ -35,7 +35,7 @@ void TweenCore::GotoPosition(double position) {
     if (!started_) {
         started_ = true;
         Startup();
-        Fire(onStart);
+        FireTweenCallback(onStart);
         if (killed_) return;
     }
     const bool endless = infinite();
@@ -59,15 +59,15 @@ void TweenCore::GotoPosition(double position) {
     Apply(loopPosition, loopIndex);
     if (killed_) return;
     if (onStepComplete)
-        for (int i = before; i < completedLoops_ && !killed_; ++i) Fire(onStepComplete);
-    if (!killed_) Fire(onUpdate);
+        for (int i = before; i < completedLoops_ && !killed_; ++i) FireTweenCallback(onStepComplete);
+    if (!killed_) FireTweenCallback(onUpdate);
     if (!atEnd) {
         complete_ = false;
         return;
     }
     if (complete_ || killed_) return;
     complete_ = true;
-    Fire(onComplete);
+    FireTweenCallback(onComplete);
     if (autoKill && !nested()) Kill(false);
 }
 
@@ -92,7 +92,7 @@ void TweenCore::Kill(bool complete) {
     killed_ = true;
     playing_ = false;
     Killed();
-    Fire(onKill);
+    FireTweenCallback(onKill);
 }
 
 void TweenCore::Play() {

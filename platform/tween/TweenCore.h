@@ -110,7 +110,7 @@ private:
 
 // Runs a callback when set; what it throws is logged and the tween goes on, as with the engine's own
 // callbacks.
-void Fire(const std::function<void()>& callback);
+void FireTweenCallback(const std::function<void()>& callback);
 
 // Timing tolerance: a frame sum that misses an end by rounding still reaches it.
 inline constexpr double kTweenEpsilon = 1e-6;
