@@ -76,6 +76,19 @@ TEST_F(WorldRendererTest, OnlyTheFrontOfATriangleIsDrawn) {
     EXPECT_EQ(Pixel(32, 32), kGreen);
 }
 
+TEST_F(WorldRendererTest, GeometryReachingBehindTheCameraIsCutAtTheNearPlane) {
+    MakeCamera({0, 0, 0});
+    MakeShape(PrimitiveType::Plane, {0, -1, 0}, {10, 1, 10}, Color::Green());  // 100 by 100 under the camera
+    MakeShape(PrimitiveType::Sphere, {0, 0, 6}, {1, 1, 1}, Color::Red());
+    Render();
+    for (const int x : {1, 32, 62}) {
+        EXPECT_EQ(Pixel(x, 2), kGreen) << "the ground fills the bottom at x " << x;
+        EXPECT_EQ(Pixel(x, 61), kBlack) << "nothing above the horizon at x " << x;
+    }
+    EXPECT_EQ(Pixel(32, 32), kRed) << "the sphere stands in front of the ground";
+    EXPECT_EQ(Pixel(32, 40), kBlack) << "a unit sphere 6 units away is about 9 pixels across";
+}
+
 TEST_F(WorldRendererTest, ATexturedQuadShowsItsTextureTheRightWayUp) {
     MakeCamera({0, 0, -1}, 0.5f);
     auto texture =
