@@ -10,7 +10,7 @@
 namespace platform {
 
 std::shared_ptr<Material> LineRenderer::DefaultMaterial() const {
-    static const auto lines = std::make_shared<Material>("Sprites/Default", "Default-Line");
+    static const auto lines = std::make_shared<Material>("Default-Line", "Sprites/Default");
     return lines;
 }
 

@@ -36,7 +36,9 @@ const ShaderInfo* FindShader(std::string_view name) {
 
 }  // namespace
 
-Material::Material(std::string shader, std::string name)
+Material::Material(std::string shader) : shader_(std::move(shader)) {}
+
+Material::Material(std::string name, std::string shader)
     : shader_(std::move(shader)), name_(std::move(name)) {}
 
 Color Material::GetColor(std::string_view property) const {
@@ -94,7 +96,7 @@ Material Material::FromJson(const nlohmann::json& tree) {
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             throw json::type_error::create(302, "unknown material key '" + key + "'", &tree);
     }
-    Material material(tree["shader"].get<std::string>(), tree.value("name", std::string()));
+    Material material(tree.value("name", std::string()), tree["shader"].get<std::string>());
     if (tree.contains("color")) material.SetColor(tree["color"].get<Color>());
     if (tree.contains("floats"))
         for (const auto& [key, value] : tree["floats"].get<std::map<std::string, float>>())

@@ -30,7 +30,9 @@ public:
     static constexpr const char* kBright = "_Bright";
     static constexpr const char* kFlash = "_Flash";
 
-    explicit Material(std::string shader = "Standard", std::string name = {});
+    // A material of the shader, unnamed ("Standard" when none is given), or named.
+    explicit Material(std::string shader = "Standard");
+    Material(std::string name, std::string shader);
 
     // {"shader": ..., "name": ..., "color": [r, g, b, a], "floats": {name: value}, "colors": {name: colour},
     // "mainTextureOffset": [x, y], "mainTextureScale": [x, y]}, every key but the shader optional. Throws

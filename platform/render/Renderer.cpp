@@ -36,7 +36,7 @@ void Renderer::OnDisable() {
 }
 
 std::shared_ptr<Material> Renderer::DefaultMaterial() const {
-    static const auto standard = std::make_shared<Material>("Standard", "Default-Material");
+    static const auto standard = std::make_shared<Material>("Default-Material", "Standard");
     return standard;
 }
 

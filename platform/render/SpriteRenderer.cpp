@@ -9,7 +9,7 @@
 namespace platform {
 
 std::shared_ptr<Material> SpriteRenderer::DefaultMaterial() const {
-    static const auto sprites = std::make_shared<Material>("Sprites/Default", "Sprites-Default");
+    static const auto sprites = std::make_shared<Material>("Sprites-Default", "Sprites/Default");
     return sprites;
 }
 

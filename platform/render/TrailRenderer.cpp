@@ -12,7 +12,7 @@
 namespace platform {
 
 std::shared_ptr<Material> TrailRenderer::DefaultMaterial() const {
-    static const auto trails = std::make_shared<Material>("Sprites/Default", "Default-Trail");
+    static const auto trails = std::make_shared<Material>("Default-Trail", "Sprites/Default");
     return trails;
 }
 

@@ -33,7 +33,7 @@ TEST(Material, PropertiesAreSetOnItOrDeclaredByItsShader) {
 }
 
 TEST(Material, ACopyIsAnIndependentInstance) {
-    Material original("UI/Light", "Materials/UILight");
+    Material original("Materials/UILight", "UI/Light");
     original.SetFloat("_Bright", 2.0f);
     Material copy = original;
     copy.SetFloat("_Bright", 1.5f);
@@ -48,6 +48,7 @@ TEST(Material, ReadsAndWritesItsJsonForm) {
         "floats": {"_Bright": 1.5}, "colors": {"_Tint": [0, 1, 0]}, "mainTextureOffset": [0.25, 0]})");
     const Material m = Material::FromJson(tree);
     EXPECT_EQ(m.shader(), "UI/Light");
+    EXPECT_EQ(m.name(), "Glow");
     EXPECT_EQ(m.color(), (Color{1, 0, 0, 0.5f}));
     EXPECT_FLOAT_EQ(m.GetFloat("_Bright"), 1.5f);
     EXPECT_EQ(m.GetColor("_Tint"), Color::Green());
