@@ -51,3 +51,14 @@ NLOHMANN_JSON_SERIALIZE_ENUM(TextAnchor, {{TextAnchor::UpperLeft, "UpperLeft"},
                                           {TextAnchor::LowerCenter, "LowerCenter"},
                                           {TextAnchor::LowerRight, "LowerRight"}})
 }  // namespace platform
+
+// Registers a base class that object trees name (for its fields) but never make by name.
+#define QM_UI_ABSTRACT_COMPONENT(fullName, Class, Base)                                   \
+    namespace {                                                                           \
+    [[maybe_unused]] const bool QM_PP_CAT(qmUiComponentRegistered, __COUNTER__) = [] {    \
+        auto info = ::platform::MakeComponentInfo<Class, Base>(fullName);                 \
+        info->create = nullptr;                                                           \
+        ::platform::detail::AddComponentType(std::move(info), Class::ObjectTreeFields()); \
+        return true;                                                                      \
+    }();                                                                                  \
+    }
