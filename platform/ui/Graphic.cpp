@@ -118,7 +118,7 @@ Color Graphic::rendererColor() const {
 const VertexHelper& Graphic::mesh() {
     const RectTransform* rect = rectTransform();
     const unsigned rectVersion = rect ? rect->rectVersion() : 0u;
-    if (!verticesDirty_ && rectVersion == builtRectVersion_) return mesh_;
+    if (!verticesDirty_ && rectVersion == builtRectVersion_ && !meshOutdated()) return mesh_;
     mesh_.Clear();
     OnPopulateMesh(mesh_);
     const auto& components = gameObject().components();

@@ -65,6 +65,8 @@ public:
 protected:
     // Builds the mesh: by default one quad over the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
+    // True when the mesh must be built again for a reason the graphic's own setters do not see.
+    virtual bool meshOutdated() const { return false; }
 
     AssetField<UIMaterial> material_;
 
