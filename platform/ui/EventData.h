@@ -10,12 +10,13 @@
 namespace platform {
 
 class BaseRaycaster;
+class CanvasCamera;
 class EventSystem;
 
 // What a raycast hit, for this frame only: a graphic's object and how it sorts.
 struct RaycastResult {
     Ref<SceneObject> gameObject;
-    BaseRaycaster* module = nullptr;
+    Ref<BaseRaycaster> module;
     float distance = 0.0f;
     int index = 0;  // place in the order the raycaster found it
     int depth = 0;  // drawing order within its canvas's drawing: higher is above
@@ -24,7 +25,9 @@ struct RaycastResult {
     glm::vec3 worldPosition{0.0f};
     glm::vec2 screenPosition{0.0f};
 
-    bool isValid() const { return module != nullptr && static_cast<bool>(gameObject); }
+    bool isValid() const { return module && gameObject; }
+    // The camera the hit was seen through; null for overlays.
+    const CanvasCamera* eventCamera() const;
 };
 
 // Data handed to event handlers; a handler may mark it used.
@@ -75,6 +78,9 @@ public:
     RaycastResult pointerPressRaycast;
 
     bool IsPointerMoving() const { return delta.x != 0.0f || delta.y != 0.0f; }
+    // The cameras through which the press and the current position were seen; null for overlays.
+    const CanvasCamera* pressEventCamera() const { return pointerPressRaycast.eventCamera(); }
+    const CanvasCamera* enterEventCamera() const { return pointerCurrentRaycast.eventCamera(); }
     bool IsScrolling() const { return scrollDelta.x != 0.0f || scrollDelta.y != 0.0f; }
 };
 

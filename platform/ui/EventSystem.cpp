@@ -45,7 +45,7 @@ SceneObject* FindCommonRoot(SceneObject* a, SceneObject* b) {
 // The sort of raycast hits: the raycasters' priorities, then sorting layer and order, then the drawing
 // depth within one drawing, then distance, then the order found.
 bool Above(const RaycastResult& a, const RaycastResult& b) {
-    if (a.module != b.module) {
+    if (a.module != b.module && a.module && b.module) {
         if (a.module->sortOrderPriority() != b.module->sortOrderPriority())
             return a.module->sortOrderPriority() > b.module->sortOrderPriority();
         if (a.module->renderOrderPriority() != b.module->renderOrderPriority())
@@ -59,6 +59,10 @@ bool Above(const RaycastResult& a, const RaycastResult& b) {
 }
 
 }  // namespace
+
+const CanvasCamera* RaycastResult::eventCamera() const {
+    return module ? module->eventCamera() : nullptr;
+}
 
 SceneObject* BaseEventData::selectedObject() const {
     return eventSystem_ ? eventSystem_->currentSelectedGameObject() : nullptr;
