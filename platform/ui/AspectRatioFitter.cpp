@@ -6,16 +6,13 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(AspectRatioFitter::AspectMode,
-                             {{AspectRatioFitter::AspectMode::None, "None"},
-                              {AspectRatioFitter::AspectMode::WidthControlsHeight, "WidthControlsHeight"},
-                              {AspectRatioFitter::AspectMode::HeightControlsWidth, "HeightControlsWidth"},
-                              {AspectRatioFitter::AspectMode::FitInParent, "FitInParent"},
-                              {AspectRatioFitter::AspectMode::EnvelopeParent, "EnvelopeParent"}})
-
-}  // namespace
+QM_JSON_ENUM(AspectRatioFitter::AspectMode,
+             {{AspectRatioFitter::AspectMode::None, "None"},
+              {AspectRatioFitter::AspectMode::WidthControlsHeight, "WidthControlsHeight"},
+              {AspectRatioFitter::AspectMode::HeightControlsWidth, "HeightControlsWidth"},
+              {AspectRatioFitter::AspectMode::FitInParent, "FitInParent"},
+              {AspectRatioFitter::AspectMode::EnvelopeParent, "EnvelopeParent"}})
 
 void AspectRatioFitter::UpdateRect() {
     auto* rect = dynamic_cast<RectTransform*>(&transform());

@@ -15,17 +15,17 @@
 #include "platform/ui/UIScreen.h"
 
 namespace platform {
+
+QM_JSON_ENUM(Canvas::RenderMode, {{Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                                  {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+                                  {Canvas::RenderMode::WorldSpace, "WorldSpace"}})
+
 namespace {
 
 std::vector<Canvas*>& Enabled() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
-
-NLOHMANN_JSON_SERIALIZE_ENUM(Canvas::RenderMode,
-                             {{Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-                              {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
-                              {Canvas::RenderMode::WorldSpace, "WorldSpace"}})
 
 }  // namespace
 

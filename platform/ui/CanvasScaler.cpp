@@ -6,15 +6,15 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(CanvasScaler::ScaleMode,
-                             {{CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
-                              {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(CanvasScaler::ScreenMatchMode,
-                             {{CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
-                              {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
-                              {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}})
+QM_JSON_ENUM(CanvasScaler::ScaleMode, {{CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+                                       {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}})
+QM_JSON_ENUM(CanvasScaler::ScreenMatchMode,
+             {{CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+              {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
+              {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}})
+
+namespace {
 
 float Positive(float value) {
     return value > 0.0f && std::isfinite(value) ? value : 1.0f;

@@ -5,14 +5,10 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(ContentSizeFitter::FitMode,
-                             {{ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
-                              {ContentSizeFitter::FitMode::MinSize, "MinSize"},
-                              {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"}})
-
-}  // namespace
+QM_JSON_ENUM(ContentSizeFitter::FitMode, {{ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
+                                          {ContentSizeFitter::FitMode::MinSize, "MinSize"},
+                                          {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"}})
 
 void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;

@@ -8,18 +8,19 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(GridLayoutGroup::Corner, {{GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
-                                                       {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
-                                                       {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
-                                                       {GridLayoutGroup::Corner::LowerRight, "LowerRight"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(GridLayoutGroup::Axis, {{GridLayoutGroup::Axis::Horizontal, "Horizontal"},
-                                                     {GridLayoutGroup::Axis::Vertical, "Vertical"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(GridLayoutGroup::Constraint,
-                             {{GridLayoutGroup::Constraint::Flexible, "Flexible"},
-                              {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
-                              {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}})
+QM_JSON_ENUM(GridLayoutGroup::Corner, {{GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
+                                       {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+                                       {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+                                       {GridLayoutGroup::Corner::LowerRight, "LowerRight"}})
+QM_JSON_ENUM(GridLayoutGroup::Axis, {{GridLayoutGroup::Axis::Horizontal, "Horizontal"},
+                                     {GridLayoutGroup::Axis::Vertical, "Vertical"}})
+QM_JSON_ENUM(GridLayoutGroup::Constraint,
+             {{GridLayoutGroup::Constraint::Flexible, "Flexible"},
+              {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+              {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}})
+
+namespace {
 
 int CeilDiv(int count, int per) {
     return per <= 0 ? 0 : (count + per - 1) / per;

@@ -10,17 +10,18 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(Image::Type, {{Image::Type::Simple, "Simple"},
-                                           {Image::Type::Sliced, "Sliced"},
-                                           {Image::Type::Tiled, "Tiled"},
-                                           {Image::Type::Filled, "Filled"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(Image::FillMethod, {{Image::FillMethod::Horizontal, "Horizontal"},
-                                                 {Image::FillMethod::Vertical, "Vertical"},
-                                                 {Image::FillMethod::Radial90, "Radial90"},
-                                                 {Image::FillMethod::Radial180, "Radial180"},
-                                                 {Image::FillMethod::Radial360, "Radial360"}})
+QM_JSON_ENUM(Image::Type, {{Image::Type::Simple, "Simple"},
+                           {Image::Type::Sliced, "Sliced"},
+                           {Image::Type::Tiled, "Tiled"},
+                           {Image::Type::Filled, "Filled"}})
+QM_JSON_ENUM(Image::FillMethod, {{Image::FillMethod::Horizontal, "Horizontal"},
+                                 {Image::FillMethod::Vertical, "Vertical"},
+                                 {Image::FillMethod::Radial90, "Radial90"},
+                                 {Image::FillMethod::Radial180, "Radial180"},
+                                 {Image::FillMethod::Radial360, "Radial360"}})
+
+namespace {
 
 using Quad = std::array<glm::vec2, 4>;
 

@@ -9,22 +9,21 @@
 #include "platform/ui/UIInputSource.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(InputField::ContentType,
-                             {{InputField::ContentType::Standard, "Standard"},
-                              {InputField::ContentType::Autocorrected, "Autocorrected"},
-                              {InputField::ContentType::IntegerNumber, "IntegerNumber"},
-                              {InputField::ContentType::DecimalNumber, "DecimalNumber"},
-                              {InputField::ContentType::Alphanumeric, "Alphanumeric"},
-                              {InputField::ContentType::Name, "Name"},
-                              {InputField::ContentType::EmailAddress, "EmailAddress"},
-                              {InputField::ContentType::Password, "Password"},
-                              {InputField::ContentType::Pin, "Pin"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(InputField::LineType,
-                             {{InputField::LineType::SingleLine, "SingleLine"},
-                              {InputField::LineType::MultiLineSubmit, "MultiLineSubmit"},
-                              {InputField::LineType::MultiLineNewline, "MultiLineNewline"}})
+QM_JSON_ENUM(InputField::ContentType, {{InputField::ContentType::Standard, "Standard"},
+                                       {InputField::ContentType::Autocorrected, "Autocorrected"},
+                                       {InputField::ContentType::IntegerNumber, "IntegerNumber"},
+                                       {InputField::ContentType::DecimalNumber, "DecimalNumber"},
+                                       {InputField::ContentType::Alphanumeric, "Alphanumeric"},
+                                       {InputField::ContentType::Name, "Name"},
+                                       {InputField::ContentType::EmailAddress, "EmailAddress"},
+                                       {InputField::ContentType::Password, "Password"},
+                                       {InputField::ContentType::Pin, "Pin"}})
+QM_JSON_ENUM(InputField::LineType, {{InputField::LineType::SingleLine, "SingleLine"},
+                                    {InputField::LineType::MultiLineSubmit, "MultiLineSubmit"},
+                                    {InputField::LineType::MultiLineNewline, "MultiLineNewline"}})
+
+namespace {
 
 // The text split into its characters, each kept as its UTF-8 bytes.
 std::vector<std::string> Characters(const std::string& text) {

@@ -12,12 +12,12 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(ScrollRect::MovementType,
-                             {{ScrollRect::MovementType::Unrestricted, "Unrestricted"},
-                              {ScrollRect::MovementType::Elastic, "Elastic"},
-                              {ScrollRect::MovementType::Clamped, "Clamped"}})
+QM_JSON_ENUM(ScrollRect::MovementType, {{ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+                                        {ScrollRect::MovementType::Elastic, "Elastic"},
+                                        {ScrollRect::MovementType::Clamped, "Clamped"}})
+
+namespace {
 
 // How far content pulled past the edge by `overStretching` moves: less and less the further it is pulled.
 float RubberDelta(float overStretching, float viewSize) {

@@ -7,10 +7,11 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(Selectable::Transition, {{Selectable::Transition::None, "None"},
-                                                      {Selectable::Transition::ColorTint, "ColorTint"}})
+QM_JSON_ENUM(Selectable::Transition,
+             {{Selectable::Transition::None, "None"}, {Selectable::Transition::ColorTint, "ColorTint"}})
+
+namespace {
 
 Color Scaled(const Color& c, float m) {
     return {c.r * m, c.g * m, c.b * m, c.a * m};

@@ -10,12 +10,13 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(Slider::Direction, {{Slider::Direction::LeftToRight, "LeftToRight"},
-                                                 {Slider::Direction::RightToLeft, "RightToLeft"},
-                                                 {Slider::Direction::BottomToTop, "BottomToTop"},
-                                                 {Slider::Direction::TopToBottom, "TopToBottom"}})
+QM_JSON_ENUM(Slider::Direction, {{Slider::Direction::LeftToRight, "LeftToRight"},
+                                 {Slider::Direction::RightToLeft, "RightToLeft"},
+                                 {Slider::Direction::BottomToTop, "BottomToTop"},
+                                 {Slider::Direction::TopToBottom, "TopToBottom"}})
+
+namespace {
 
 RectTransform* ParentRect(RectTransform* rect) {
     return rect ? dynamic_cast<RectTransform*>(rect->parent()) : nullptr;

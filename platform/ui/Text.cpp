@@ -8,18 +8,15 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(Text::FontStyle, {{Text::FontStyle::Normal, "Normal"},
-                                               {Text::FontStyle::Bold, "Bold"},
-                                               {Text::FontStyle::Italic, "Italic"},
-                                               {Text::FontStyle::BoldAndItalic, "BoldAndItalic"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(Text::HorizontalWrapMode, {{Text::HorizontalWrapMode::Wrap, "Wrap"},
-                                                        {Text::HorizontalWrapMode::Overflow, "Overflow"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(Text::VerticalWrapMode, {{Text::VerticalWrapMode::Truncate, "Truncate"},
-                                                      {Text::VerticalWrapMode::Overflow, "Overflow"}})
-
-}  // namespace
+QM_JSON_ENUM(Text::FontStyle, {{Text::FontStyle::Normal, "Normal"},
+                               {Text::FontStyle::Bold, "Bold"},
+                               {Text::FontStyle::Italic, "Italic"},
+                               {Text::FontStyle::BoldAndItalic, "BoldAndItalic"}})
+QM_JSON_ENUM(Text::HorizontalWrapMode,
+             {{Text::HorizontalWrapMode::Wrap, "Wrap"}, {Text::HorizontalWrapMode::Overflow, "Overflow"}})
+QM_JSON_ENUM(Text::VerticalWrapMode,
+             {{Text::VerticalWrapMode::Truncate, "Truncate"}, {Text::VerticalWrapMode::Overflow, "Overflow"}})
 
 void Text::Changed() {
     layoutDirty_ = true;

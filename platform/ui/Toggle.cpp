@@ -6,12 +6,9 @@
 #include "platform/ui/UIFields.h"
 
 namespace platform {
-namespace {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(Toggle::ToggleTransition, {{Toggle::ToggleTransition::None, "None"},
-                                                        {Toggle::ToggleTransition::Fade, "Fade"}})
-
-}  // namespace
+QM_JSON_ENUM(Toggle::ToggleTransition,
+             {{Toggle::ToggleTransition::None, "None"}, {Toggle::ToggleTransition::Fade, "Fade"}})
 
 ToggleGroup* Toggle::group() const {
     return group_.get(*this);

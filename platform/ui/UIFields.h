@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,33 @@ inline void from_json(const nlohmann::json& j, Color& c) {
 
 }  // namespace platform
 
+// JSON names for an enumeration's values: a value is written as its name; reading a name that is not one
+// of them is an error that lists them.
+#define QM_JSON_ENUM(EnumType, ...)                                                    \
+    inline const auto& QM_PP_CAT(qmEnumNames, __LINE__)(const EnumType*) {             \
+        static const std::pair<EnumType, const char*> names[] = __VA_ARGS__;           \
+        return names;                                                                  \
+    }                                                                                  \
+    inline void to_json(nlohmann::json& j, const EnumType& e) {                        \
+        for (const auto& [value, name] : QM_PP_CAT(qmEnumNames, __LINE__)(&e))         \
+            if (value == e) {                                                          \
+                j = name;                                                              \
+                return;                                                                \
+            }                                                                          \
+        j = nullptr;                                                                   \
+    }                                                                                  \
+    inline void from_json(const nlohmann::json& j, EnumType& e) {                      \
+        std::string known;                                                             \
+        for (const auto& [value, name] : QM_PP_CAT(qmEnumNames, __LINE__)(&e)) {       \
+            if (j.is_string() && j.get_ref<const std::string&>() == name) {            \
+                e = value;                                                             \
+                return;                                                                \
+            }                                                                          \
+            known += (known.empty() ? "" : ", ") + std::string(name);                  \
+        }                                                                              \
+        throw nlohmann::json::type_error::create(302, "expected one of " + known, &j); \
+    }
+
 // A field read through the class's getter `name()` and written through its setter.
 #define QM_PROPERTY(Class, Type, name, Setter)                  \
     ::platform::PropertyField<Type, Class>(                     \
@@ -41,15 +69,15 @@ inline void from_json(const nlohmann::json& j, Color& c) {
 #include "platform/ui/TextAnchor.h"
 
 namespace platform {
-NLOHMANN_JSON_SERIALIZE_ENUM(TextAnchor, {{TextAnchor::UpperLeft, "UpperLeft"},
-                                          {TextAnchor::UpperCenter, "UpperCenter"},
-                                          {TextAnchor::UpperRight, "UpperRight"},
-                                          {TextAnchor::MiddleLeft, "MiddleLeft"},
-                                          {TextAnchor::MiddleCenter, "MiddleCenter"},
-                                          {TextAnchor::MiddleRight, "MiddleRight"},
-                                          {TextAnchor::LowerLeft, "LowerLeft"},
-                                          {TextAnchor::LowerCenter, "LowerCenter"},
-                                          {TextAnchor::LowerRight, "LowerRight"}})
+QM_JSON_ENUM(TextAnchor, {{TextAnchor::UpperLeft, "UpperLeft"},
+                          {TextAnchor::UpperCenter, "UpperCenter"},
+                          {TextAnchor::UpperRight, "UpperRight"},
+                          {TextAnchor::MiddleLeft, "MiddleLeft"},
+                          {TextAnchor::MiddleCenter, "MiddleCenter"},
+                          {TextAnchor::MiddleRight, "MiddleRight"},
+                          {TextAnchor::LowerLeft, "LowerLeft"},
+                          {TextAnchor::LowerCenter, "LowerCenter"},
+                          {TextAnchor::LowerRight, "LowerRight"}})
 }  // namespace platform
 
 // Registers a base class that object trees name (for its fields) but never make by name.

@@ -115,10 +115,11 @@ TEST_F(ControlTest, TogglesInAGroupAreExclusive) {
     group->SetAllowSwitchOff(true);
     Click({150, 25});
     EXPECT_FALSE(group->AnyTogglesOn());
+    group->SetAllowSwitchOff(false);
     toggles[2]->SetIsOn(true);
     group->SetAllTogglesOff();
     EXPECT_FALSE(group->AnyTogglesOn());
-    EXPECT_FALSE(group->allowSwitchOff() == false);
+    EXPECT_FALSE(group->allowSwitchOff());
 }
 
 TEST_F(ControlTest, ToggleFadesItsCheckMark) {
