@@ -46,6 +46,27 @@ std::string PngOf(int width, int height) {
     return {png.begin(), png.end()};
 }
 
+std::string WavOf(int frequency, int frames) {
+    auto put = [](std::string& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    const auto dataSize = static_cast<std::uint32_t>(frames * 2);
+    std::string out = "RIFF";
+    put(out, 36 + dataSize, 4);
+    out += "WAVEfmt ";
+    put(out, 16, 4);
+    put(out, 1, 2);
+    put(out, 1, 2);
+    put(out, static_cast<std::uint32_t>(frequency), 4);
+    put(out, static_cast<std::uint32_t>(frequency * 2), 4);
+    put(out, 2, 2);
+    put(out, 16, 2);
+    out += "data";
+    put(out, dataSize, 4);
+    out.append(dataSize, '\0');
+    return out;
+}
+
 void PackageTest::SetUp() {
     DataFolderFixture::SetUp();
     framework::AppSetting::SetMineGameName(kGame);
@@ -98,13 +119,20 @@ void PackageTest::StartManager() {
     ASSERT_TRUE(AssetPackageManager::AssetPackageManifestObject());
 }
 
+void PackageTest::StepGame(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) {
+        framework::GameFrameEntry::Update(static_cast<float>(dt), static_cast<float>(dt));
+        RunFrames(1, dt);
+    }
+}
+
 bool PackageTest::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (int frame = 0; frame < maxFrames && std::chrono::steady_clock::now() < limit; ++frame) {
         if (condition()) return true;
         // The package worker gets its turn between frames, so that few frames of game time pass.
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-        RunFrames(1);
+        StepGame(1);
     }
     return condition();
 }

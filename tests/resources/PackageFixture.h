@@ -32,6 +32,8 @@ public:
 // A package of text assets named as given, each holding its own name as text.
 platform::PackageWriter TextPackage(const std::string& name, const std::vector<std::string>& assets);
 std::string PngOf(int width, int height);
+// A silent mono 16-bit WAV of that many frames.
+std::string WavOf(int frequency, int frames);
 
 // A headless world with an engine folder tree, the game "Game", and a bundle service of the test's own
 // packages; every module, the asset package manager and every package are let go after each test.
@@ -54,7 +56,9 @@ protected:
     // Sets the asset package manager up and installs the manifest.
     void StartManager();
 
-    // Steps frames until the condition holds, with a real-time limit; answers whether it held.
+    // Steps frames, with the module registry's update before each (once it is started).
+    void StepGame(int frames, double dt = 1.0 / 60.0);
+    // Steps the game until the condition holds, with a real-time limit; answers whether it held.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 100000);
 
     std::shared_ptr<TableBundleServices> services;
