@@ -81,7 +81,7 @@ std::vector<const TypeInfo*> TypeRegistry::DerivedFrom() {
     return result;
 }
 
-// Short name of a full name: the part after the last '.'.
+// Short name of a full name: the part after the last '.' outside template arguments.
 std::string ShortTypeName(const std::string& fullName);
 
 }  // namespace platform
