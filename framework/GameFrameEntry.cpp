@@ -4,6 +4,7 @@
 
 #include "framework/CLog.h"
 #include "framework/SdkBridge.h"
+#include "framework/ConfigRead.h"
 #include "platform/Log.h"
 #include "platform/TypeInfo.h"
 
@@ -17,6 +18,7 @@ constexpr const char* kResourcesModuleName = "ResourcesModule";
 // permission requests of the SDK bridge and the configuration reader's choice of JSON reader are reset here.
 void ResetServicesOfFinishedGame() {
     SdkBridge::ResetPermissions();
+    ConfigRead::IsUserEngineJson = false;
 }
 
 }  // namespace
