@@ -30,6 +30,10 @@ std::string DottedName(const std::string& qualified) {
     return result;
 }
 
+}  // namespace
+
+namespace detail {
+
 std::string DemangledFullName(std::type_index type) {
     static std::unordered_map<std::type_index, std::string> cache;
     std::lock_guard lock(NamesMutex());
@@ -42,45 +46,24 @@ std::string DemangledFullName(std::type_index type) {
     return name;
 }
 
-// The part after the last "." that is not inside template arguments.
-std::string ShortOf(const std::string& fullName) {
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < fullName.size(); ++i) {
-        const char c = fullName[i];
-        if (c == '<') ++depth;
-        if (c == '>') --depth;
-        if (c == '.' && depth == 0) start = i + 1;
-    }
-    return fullName.substr(start);
-}
-
-}  // namespace
+}  // namespace detail
 
 std::string TypeFullName(std::type_index type) {
     if (const platform::TypeInfo* info = platform::TypeRegistry::Find(type)) return info->fullName;
-    return DemangledFullName(type);
+    return detail::DemangledFullName(type);
 }
 
 std::string TypeShortName(std::type_index type) {
     if (const platform::TypeInfo* info = platform::TypeRegistry::Find(type)) return info->shortName;
-    return ShortOf(DemangledFullName(type));
+    return platform::ShortTypeName(detail::DemangledFullName(type));
 }
 
 namespace detail {
 
-const platform::TypeInfo& AddType(std::type_index type, std::type_index base, std::function<void*()> create,
-                                  void* (*toBase)(void*)) {
+const platform::TypeInfo& AddType(std::unique_ptr<platform::TypeInfo> info) {
     static std::mutex registering;
     std::lock_guard lock(registering);
-    if (const platform::TypeInfo* known = platform::TypeRegistry::Find(type)) return *known;
-    auto info = std::make_unique<platform::TypeInfo>();
-    info->fullName = DemangledFullName(type);
-    info->shortName = ShortOf(info->fullName);
-    info->type = type;
-    info->baseType = base;
-    info->create = std::move(create);
-    info->toBase = toBase;
+    if (const platform::TypeInfo* known = platform::TypeRegistry::Find(info->type)) return *known;
     const platform::TypeInfo* raw = info.get();
     platform::TypeRegistry::Add(std::move(info));
     return *raw;

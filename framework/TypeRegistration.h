@@ -6,6 +6,7 @@
 
 #include "platform/RecordMacros.h"
 #include "platform/TypeInfo.h"
+#include "platform/TypeRegistration.h"
 
 namespace framework {
 
@@ -25,24 +26,15 @@ std::string TypeShortName() {
 }
 
 namespace detail {
-const platform::TypeInfo& AddType(std::type_index type, std::type_index base, std::function<void*()> create,
-                                  void* (*toBase)(void*));
+std::string DemangledFullName(std::type_index type);
+const platform::TypeInfo& AddType(std::unique_ptr<platform::TypeInfo> info);
 }  // namespace detail
 
 // Registers T (made by its parameterless constructor unless it is abstract) under its full name, deriving
 // from Base (void for none). A class registered once keeps its first registration.
 template <class T, class Base = void>
 const platform::TypeInfo& RegisterType() {
-    static_assert(std::is_void_v<Base> || std::is_base_of_v<Base, T>, "Base must be a base class of T");
-    std::function<void*()> create;
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        create = [] { return static_cast<void*>(new T()); };
-    }
-    void* (*toBase)(void*) = nullptr;
-    if constexpr (!std::is_void_v<Base>) {
-        toBase = [](void* instance) -> void* { return static_cast<Base*>(static_cast<T*>(instance)); };
-    }
-    return detail::AddType(typeid(T), typeid(Base), std::move(create), toBase);
+    return detail::AddType(platform::MakeTypeInfo<T, Base>(detail::DemangledFullName(typeid(T))));
 }
 
 }  // namespace framework

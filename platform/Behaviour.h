@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace platform {
 
 struct Collision;
 class Collider;
+namespace detail {
+struct RoutineState;
+}
 
 // A component with per-frame hooks. A subclass's hook replaces the base's.
 class Behaviour : public Component {
@@ -32,6 +38,8 @@ public:
 
 private:
     friend class World;
+    friend class RoutineScheduler;
+    mutable std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // hosted here, for stopping them
     bool enabled_ = true;
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;

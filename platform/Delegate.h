@@ -6,8 +6,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/Ref.h"
 
 namespace platform {
 
@@ -26,19 +29,19 @@ public:
     }
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F, A...> &&
-                 !std::is_convertible_v<F, R (*)(A...)>)
-    Delegate(F&& callable)  // NOLINT: implicit on purpose
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F, A...> &&
+             !std::is_convertible_v<F, R (*)(A...)>) Delegate(F&& callable)  // NOLINT: implicit on purpose
         : call_(std::forward<F>(callable)), target_(nullptr), lambdaId_(NextId()) {}
 
+    // A member of a target. When the target is a scene object or component, the call is skipped once it is
+    // destroyed (a handler with a result has none to give and throws MissingReferenceError).
     template <class T>
     static Delegate Bind(T* target, R (T::*method)(A...)) {
-        Delegate d;
-        d.call_ = [target, method](A... args) -> R { return (target->*method)(std::forward<A>(args)...); };
-        d.target_ = target;
-        static_assert(sizeof(method) <= sizeof(MethodBytes));
-        std::memcpy(d.method_.data(), &method, sizeof(method));
-        return d;
+        return Bound(target, method);
+    }
+    template <class T>
+    static Delegate Bind(const T* target, R (T::*method)(A...) const) {
+        return Bound(target, method);
     }
 
     R operator()(A... args) const { return call_(std::forward<A>(args)...); }
@@ -53,6 +56,30 @@ public:
 
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    template <class T, class M>
+    static Delegate Bound(T* target, M method) {
+        Delegate d;
+        if constexpr (std::is_base_of_v<Object, std::remove_cv_t<T>>) {
+            d.call_ = [target, method, handle = target->Handle()](A... args) -> R {
+                if (!handle->target) {
+                    if constexpr (std::is_void_v<R>)
+                        return;
+                    else
+                        throw MissingReferenceError();
+                }
+                return (target->*method)(std::forward<A>(args)...);
+            };
+        } else {
+            d.call_ = [target, method](A... args) -> R {
+                return (target->*method)(std::forward<A>(args)...);
+            };
+        }
+        d.target_ = target;
+        static_assert(sizeof(method) <= sizeof(MethodBytes));
+        std::memcpy(d.method_.data(), &method, sizeof(method));
+        return d;
+    }
 
     static std::uint64_t NextId() {
         static std::atomic<std::uint64_t> next{1};

@@ -1,7 +1,10 @@
 #include "platform/Log.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,10 +13,20 @@ namespace platform {
 namespace {
 
 struct Subscription {
-    int id;
-    Log::Handler handler;
-    bool threaded;
+    Subscription(int id, Log::Handler handler, bool threaded)
+        : id(id), handler(std::move(handler)), threaded(threaded) {}
+    const int id;
+    const Log::Handler handler;
+    const bool threaded;
+    std::atomic<bool> active{true};
+    std::atomic<int> inFlight{0};
 };
+
+using SubscriptionPtr = std::shared_ptr<Subscription>;
+
+// The subscriptions being called on this thread, innermost last: Unsubscribe from inside a handler must not
+// wait for itself.
+thread_local std::vector<const Subscription*> callingHere;
 
 struct Entry {
     std::string message;
@@ -23,7 +36,7 @@ struct Entry {
 
 struct LogState {
     std::mutex mutex;
-    std::vector<Subscription> subscriptions;
+    std::vector<SubscriptionPtr> subscriptions;
     std::deque<Entry> pendingForMain;
     std::FILE* file = nullptr;
     bool console = true;
@@ -38,35 +51,64 @@ LogState& State() {
 
 const char* ConsoleColour(LogType type) {
     switch (type) {
-        case LogType::Warning: return "\033[33m";
+        case LogType::Warning:
+            return "\033[33m";
         case LogType::Error:
         case LogType::Assert:
-        case LogType::Exception: return "\033[31m";
-        default: return "";
+        case LogType::Exception:
+            return "\033[31m";
+        default:
+            return "";
     }
 }
 
-std::vector<Subscription> Snapshot(LogState& state, bool threaded) {
+std::vector<SubscriptionPtr> Snapshot(LogState& state, bool threaded) {
     std::lock_guard lock(state.mutex);
-    std::vector<Subscription> result;
+    std::vector<SubscriptionPtr> result;
     for (const auto& s : state.subscriptions)
-        if (s.threaded == threaded) result.push_back(s);
+        if (s->threaded == threaded) result.push_back(s);
     return result;
 }
 
-void Deliver(const std::vector<Subscription>& subscribers, const Entry& entry) {
-    for (const auto& s : subscribers) s.handler(entry.message, entry.stackTrace, entry.type);
+// Counted in before looking at the flag, so that Unsubscribe (flag first, then count) never misses a call.
+class Calling {
+public:
+    explicit Calling(Subscription& s) : s_(s) {
+        ++s_.inFlight;
+        callingHere.push_back(&s_);
+    }
+    ~Calling() {
+        callingHere.pop_back();
+        --s_.inFlight;
+    }
+    Calling(const Calling&) = delete;
+    Calling& operator=(const Calling&) = delete;
+
+private:
+    Subscription& s_;
+};
+
+void Deliver(const std::vector<SubscriptionPtr>& subscribers, const Entry& entry) {
+    for (const auto& s : subscribers) {
+        Calling calling(*s);
+        if (s->active) s->handler(entry.message, entry.stackTrace, entry.type);
+    }
 }
 
 }  // namespace
 
 const char* Log::TypeName(LogType type) {
     switch (type) {
-        case LogType::Log: return "Log";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Exception: return "Exception";
+        case LogType::Log:
+            return "Log";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -99,14 +141,25 @@ int Log::Subscribe(Handler handler, bool threaded) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     int id = state.nextId++;
-    state.subscriptions.push_back({id, std::move(handler), threaded});
+    state.subscriptions.push_back(std::make_shared<Subscription>(id, std::move(handler), threaded));
     return id;
 }
 
+// Returns once no other thread is inside the handler, so that what it captured may go away.
 void Log::Unsubscribe(int id) {
     auto& state = State();
-    std::lock_guard lock(state.mutex);
-    std::erase_if(state.subscriptions, [id](const Subscription& s) { return s.id == id; });
+    SubscriptionPtr removed;
+    {
+        std::lock_guard lock(state.mutex);
+        auto it = std::find_if(state.subscriptions.begin(), state.subscriptions.end(),
+                               [id](const SubscriptionPtr& s) { return s->id == id; });
+        if (it == state.subscriptions.end()) return;
+        removed = *it;
+        state.subscriptions.erase(it);
+    }
+    removed->active = false;
+    const int here = static_cast<int>(std::count(callingHere.begin(), callingHere.end(), removed.get()));
+    while (removed->inFlight > here) std::this_thread::yield();
 }
 
 bool Log::SetFile(const std::string& path) {

@@ -23,6 +23,14 @@ void MainThread::Post(std::function<void()> work) {
     Queue().push_back(std::move(work));
 }
 
+void MainThread::Clear() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(QueueMutex());
+        dropped.swap(Queue());
+    }
+}
+
 void MainThread::Drain() {
     std::vector<std::function<void()>> work;
     {

@@ -9,6 +9,8 @@ class MainThread {
 public:
     static void Post(std::function<void()> work);
     static void Drain();
+    // Drops the posted work (a fresh world).
+    static void Clear();
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/Messages.h"
 
+#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -28,19 +30,24 @@ std::vector<Message>& Queue() {
 void Deliver(const Message& message) {
     SceneObject* target = SceneObject::Find(message.objectName);
     if (!target) {
-        Log::Warning("SendMessage " + message.method + ": no object named '" + message.objectName + "'");
+        Log::Warning("SendMessage " + message.method + ": no active object named '" + message.objectName +
+                     "'");
         return;
     }
-    std::vector<Component::MessageHandler> handlers;
-    for (const auto& c : target->components())
-        if (const auto* h = c->FindMessageHandler(message.method)) handlers.push_back(*h);
+    // A handler may destroy the components whose turn comes later; those are skipped.
+    std::vector<std::pair<std::shared_ptr<ObjectHandle>, Component::MessageHandler>> handlers;
+    for (const auto& c : target->components()) {
+        if (c->IsDestroying()) continue;
+        if (const auto* h = c->FindMessageHandler(message.method)) handlers.emplace_back(c->Handle(), *h);
+    }
     if (handlers.empty()) {
         Log::Warning("SendMessage " + message.method + " has no receiver on '" + message.objectName + "'");
         return;
     }
-    for (const auto& h : handlers) {
+    for (const auto& [handle, handler] : handlers) {
+        if (!handle->target || handle->target->IsDestroying()) continue;
         try {
-            h(message.argument);
+            handler(message.argument);
         } catch (const std::exception& e) {
             Log::Exception(std::string(e.what()) + " (in SendMessage " + message.method + ")");
         }
@@ -52,6 +59,11 @@ void Deliver(const Message& message) {
 void SendMessage(const std::string& objectName, const std::string& method, const std::string& argument) {
     std::lock_guard lock(QueueMutex());
     Queue().push_back({objectName, method, argument});
+}
+
+void ClearQueuedMessages() {
+    std::lock_guard lock(QueueMutex());
+    Queue().clear();
 }
 
 void DeliverQueuedMessages() {

@@ -11,4 +11,7 @@ void SendMessage(const std::string& objectName, const std::string& method, const
 // Delivers the queued messages; the world calls it once a frame on the main thread.
 void DeliverQueuedMessages();
 
+// Drops the queued messages (a fresh world).
+void ClearQueuedMessages();
+
 }  // namespace platform

@@ -34,9 +34,11 @@ protected:
 
 private:
     friend class World;
+    friend class SceneObject;
     std::string name_;
     int instanceId_;
     bool destroying_ = false;
+    bool removing_ = false;  // its removal is under way; a second one would free it twice
     std::shared_ptr<ObjectHandle> handle_;
 };
 

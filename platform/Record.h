@@ -46,7 +46,9 @@ template <HasFields T>
 void ReadFields(const nlohmann::json& json, T& record, bool strict = false) {
     if (!json.is_object()) throw std::runtime_error("expected an object");
     if (strict) {
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            // A named copy: lambdas cannot capture structured bindings before clang 16.
+            const std::string& key = item.key();
             bool known = false;
             ForEachField<T>([&](const auto& field) { known = known || key == field.name; });
             if (!known) throw std::runtime_error("unknown field '" + key + "'");

@@ -13,7 +13,8 @@ namespace platform {
 // Raised when code reaches through a Ref whose object no longer exists.
 class MissingReferenceError : public std::logic_error {
 public:
-    MissingReferenceError() : std::logic_error("The object of type has been destroyed but you are still trying to access it.") {}
+    MissingReferenceError()
+        : std::logic_error("The object has been destroyed but you are still trying to access it.") {}
 };
 
 // The only way to keep a scene object or component beyond the current call: it answers null once the

@@ -8,14 +8,24 @@
 namespace platform {
 namespace detail {
 
-Wait MakeWait(const NextFrame&) { return Wait{WaitKind::NextFrame, 0.0, {}, {}}; }
-Wait MakeWait(const EndOfFrame&) { return Wait{WaitKind::EndOfFrame, 0.0, {}, {}}; }
-Wait MakeWait(const FixedUpdate&) { return Wait{WaitKind::FixedUpdate, 0.0, {}, {}}; }
-Wait MakeWait(const WaitForSeconds& w) { return Wait{WaitKind::Seconds, Time::timeAsDouble() + w.seconds, {}, {}}; }
+Wait MakeWait(const NextFrame&) {
+    return Wait{WaitKind::NextFrame, 0.0, {}, {}};
+}
+Wait MakeWait(const EndOfFrame&) {
+    return Wait{WaitKind::EndOfFrame, 0.0, {}, {}};
+}
+Wait MakeWait(const FixedUpdate&) {
+    return Wait{WaitKind::FixedUpdate, 0.0, {}, {}};
+}
+Wait MakeWait(const WaitForSeconds& w) {
+    return Wait{WaitKind::Seconds, Time::timeAsDouble() + w.seconds, {}, {}};
+}
 Wait MakeWait(const WaitForSecondsRealtime& w) {
     return Wait{WaitKind::Realtime, Time::unscaledTimeAsDouble() + w.seconds, {}, {}};
 }
-Wait MakeWait(WaitUntil w) { return Wait{WaitKind::Predicate, 0.0, std::move(w.predicate), {}}; }
+Wait MakeWait(WaitUntil w) {
+    return Wait{WaitKind::Predicate, 0.0, std::move(w.predicate), {}};
+}
 Wait MakeWait(WaitWhile w) {
     return Wait{WaitKind::Predicate, 0.0, [p = std::move(w.predicate)] { return !p(); }, {}};
 }
@@ -36,14 +46,15 @@ void RoutinePromise::unhandled_exception() {
 }
 
 RoutinePromise::Awaiter RoutinePromise::await_transform(Routine&& child) {
-    Behaviour* host = state->host.get();
-    RoutineHandle handle = child.Start(host);
-    return await_transform(handle);
+    RoutineHandle handle = child.Start(state->host.get());
+    Awaiter awaiter = await_transform(handle);
+    awaiter.wait.nested = true;
+    return awaiter;
 }
 
 RoutinePromise::Awaiter RoutinePromise::await_transform(const RoutineHandle& running) {
     if (running.isDone()) return Awaiter{this, Wait{WaitKind::None, 0.0, {}, {}}};
-    running.state()->parent = state;
+    running.state()->waiters.push_back(state);
     return Awaiter{this, Wait{WaitKind::Child, 0.0, {}, running.state()}};
 }
 
@@ -75,6 +86,8 @@ void RoutineHandle::Stop() {
     if (state_) RoutineScheduler::Stop(*state_);
 }
 
-RoutineHandle StartRoutine(Behaviour* host, Routine routine) { return routine.Start(host); }
+RoutineHandle StartRoutine(Behaviour* host, Routine routine) {
+    return routine.Start(host);
+}
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/Ref.h"
 
@@ -47,20 +49,24 @@ struct Wait {
     double until = 0.0;
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> child;
-    int frame = 0;  // the frame in which the wait began; frame waits end in a later frame
+    int frame = 0;        // the frame in which the wait began; frame waits end in a later frame
+    bool nested = false;  // the child was started by this wait and stops with its parent
 };
 
 struct RoutinePromise;
 
+// A started routine, or a task parked until its wait is over (then task is set and it is resumed once).
 struct RoutineState {
     std::coroutine_handle<RoutinePromise> handle;
+    std::coroutine_handle<> task;
     Ref<Behaviour> host;
     bool hosted = false;
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
     Wait wait;
-    std::weak_ptr<RoutineState> parent;  // resumed as soon as this one finishes
+    std::vector<std::weak_ptr<RoutineState>> waiters;  // resumed as soon as this one finishes
+    unsigned queued = 0;  // bumped on every queueing; older queue entries are stale
     std::string name;
 };
 
@@ -74,9 +80,14 @@ Wait MakeWait(WaitWhile w);
 // Stamps the wait with the current frame.
 Wait Began(Wait wait);
 
+// The operation lives on in the awaiting frame (an lvalue, or a temporary of the co_await expression).
 template <Completable T>
 Wait MakeWait(const T& operation) {
     return Wait{WaitKind::Predicate, 0.0, [&operation] { return static_cast<bool>(operation.isDone()); }, {}};
+}
+template <Completable T>
+Wait MakeWait(const std::shared_ptr<T>& operation) {
+    return Wait{WaitKind::Predicate, 0.0, [operation] { return static_cast<bool>(operation->isDone()); }, {}};
 }
 
 }  // namespace detail
@@ -100,7 +111,8 @@ private:
 };
 
 // A frame-stepped routine. Starting it runs it at once up to its first wait. It stops when it returns,
-// when its host behaviour is destroyed or its object deactivated, or on StopAllRoutines of the host.
+// when its host behaviour is destroyed (or marked for destruction) or its object deactivated, or on
+// StopAllRoutines of the host. Stopping it from inside lets the current stretch run to its next wait.
 class Routine {
 public:
     using promise_type = detail::RoutinePromise;
@@ -111,7 +123,8 @@ public:
     Routine& operator=(Routine&& other) noexcept;
     ~Routine();
 
-    // Starts the routine hosted by the behaviour (null: by nobody; it then ends only by itself or Stop).
+    // Starts the routine hosted by the behaviour (null: by nobody; it then ends only by itself or Stop). A
+    // host whose object is inactive cannot start one: the routine does not run and the handle is done.
     RoutineHandle Start(Behaviour* host = nullptr);
 
 private:
@@ -124,7 +137,9 @@ namespace detail {
 struct RoutinePromise {
     std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this)); }
+    Routine get_return_object() {
+        return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -139,10 +154,14 @@ struct RoutinePromise {
     };
 
     template <class W>
-    Awaiter await_transform(W&& w) {
+    requires(!std::is_same_v<std::remove_cvref_t<W>, Routine> &&
+             !std::is_same_v<std::remove_cvref_t<W>, RoutineHandle>) Awaiter await_transform(W&& w) {
         return Awaiter{this, MakeWait(std::forward<W>(w))};
     }
+    // A nested routine: it runs at once, the parent resumes in the frame it ends, and it stops with the
+    // parent.
     Awaiter await_transform(Routine&& child);
+    // A routine running on its own: the parent resumes in the frame it ends.
     Awaiter await_transform(const RoutineHandle& running);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <coroutine>
 #include <memory>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace platform {
 
-// Keeps the waiting routines and the awaiting tasks and resumes each at the frame phase its wait names.
+// Keeps the waiting routines and the parked tasks and resumes each at the frame phase its wait names. Each
+// phase walks only its own queue, in the order the waits began; a routine that waits again joins the back.
 class RoutineScheduler {
 public:
     static RoutineScheduler& Get();
@@ -23,31 +25,42 @@ public:
     void ResumeEndOfFrame();
 
     void StopHost(const Behaviour* host);
+    // Stops every routine and drops every parked task (a fresh world).
     void Clear();
-    std::size_t Count() const { return entries_.size(); }
+    // Routines and tasks waiting now.
+    std::size_t Count() const;
 
     static void Stop(detail::RoutineState& state);
 
 private:
+    using StatePtr = std::shared_ptr<detail::RoutineState>;
     struct Entry {
-        std::shared_ptr<detail::RoutineState> routine;  // null for a task
-        std::coroutine_handle<> task;
-        detail::Wait taskWait;
-        int sinceFrame = 0;
-        bool removed = false;
+        StatePtr state;
+        unsigned queued;  // matches state->queued while the entry is current
+    };
+    enum Queue { kFrameQueue, kFixedQueue, kEndQueue, kChildQueue, kQueueCount };
+    // What a frame wait compares against, read once per phase.
+    struct Now {
+        int frame;
+        double time;
+        double unscaledTime;
     };
 
-    bool Ready(const Entry& entry, detail::WaitKind phase, int frame) const;
-    void ResumePhase(detail::WaitKind phase);
-    // One stretch of a routine; true when it ended.
-    bool Run(detail::RoutineState& state);
+    static bool Current(const Entry& entry) {
+        return entry.queued == entry.state->queued && !entry.state->finished;
+    }
+    bool Ready(detail::RoutineState& state, const Now& now);
+    void ResumeQueue(Queue queue);
+    void Enqueue(StatePtr state);
+    // One stretch of a routine, or the resumption of a parked task.
+    void Run(StatePtr state);
     void Finish(detail::RoutineState& state);
-    detail::Wait& WaitOf(Entry& entry) { return entry.routine ? entry.routine->wait : entry.taskWait; }
-    const detail::Wait& WaitOf(const Entry& entry) const { return entry.routine ? entry.routine->wait : entry.taskWait; }
-    void Compact();
+    void Track(const Behaviour& host, const StatePtr& state);
+    void PruneChildQueue();
 
-    std::vector<Entry> entries_;
-    int resumeDepth_ = 0;
+    std::array<std::vector<Entry>, kQueueCount> queues_;
+    std::vector<Entry> spare_;  // capacity kept between phases
+    std::size_t childQueuePruneAt_ = 64;
 };
 
 }  // namespace platform

@@ -16,7 +16,8 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
 
 SceneObject::~SceneObject() = default;
 
-SceneObject* SceneObject::Create(const std::string& name, Scene* scene, std::unique_ptr<Transform> transform) {
+SceneObject* SceneObject::Create(const std::string& name, Scene* scene,
+                                 std::unique_ptr<Transform> transform) {
     Scene& target = scene ? *scene : World::Get().activeScene();
     std::unique_ptr<SceneObject> object(new SceneObject(name, std::move(transform)));
     SceneObject* raw = object.get();
@@ -30,10 +31,17 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
-    if (!activeInHierarchy_ || IsDestroying()) return raw;
+    if (IsDestroying()) {
+        raw->MarkDestroying();  // it goes with its object and never wakes
+        return raw;
+    }
+    if (!activeInHierarchy_) return raw;
+    const auto handle = raw->Handle();
     World::Get().Awaken(*raw);
+    // Awake may have deactivated or destroyed the object, or destroyed the component.
+    if (!handle->target || !activeInHierarchy_ || raw->IsDestroying()) return raw;
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
-    if (behaviour && behaviour->enabled() && !raw->IsDestroying()) World::Get().Enable(*behaviour);
+    if (behaviour && behaviour->enabled()) World::Get().Enable(*behaviour);
     return raw;
 }
 
@@ -49,21 +57,32 @@ void SceneObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     World& world = World::Get();
-    // Components may be added by the hooks; index so that the vector can grow.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c->IsDestroying()) continue;
+    // Hooks may add, destroy or re-parent anything, so walk handles taken beforehand. When a hook flips the
+    // state again, that nested call has done the whole job.
+    std::vector<std::shared_ptr<ObjectHandle>> handles;
+    handles.reserve(components_.size());
+    for (const auto& c : components_) handles.push_back(c->Handle());
+    for (const auto& handle : handles) {
+        if (activeInHierarchy_ != now) return;
+        auto* c = static_cast<Component*>(handle->target);
+        if (!c || c->IsDestroying()) continue;
         auto* behaviour = dynamic_cast<Behaviour*>(c);
         if (now) {
             world.Awaken(*c);
-            if (behaviour && behaviour->enabled() && activeInHierarchy_) world.Enable(*behaviour);
+            if (behaviour && handle->target && behaviour->enabled() && activeInHierarchy_)
+                world.Enable(*behaviour);
         } else if (behaviour) {
             world.Disable(*behaviour);
             RoutineScheduler::Get().StopHost(behaviour);
         }
     }
-    auto children = transform_->children();
-    for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
+    handles.clear();
+    for (Transform* child : transform_->children()) handles.push_back(child->gameObject().Handle());
+    for (const auto& handle : handles) {
+        if (activeInHierarchy_ != now) return;
+        auto* child = static_cast<SceneObject*>(handle->target);
+        if (child && child->transform_->parent() == transform_) child->RefreshActive(now);
+    }
 }
 
 void SceneObject::DontDestroyOnLoad() {
@@ -80,24 +99,20 @@ void SceneObject::DontDestroyOnLoad() {
 }
 
 SceneObject* SceneObject::Find(const std::string& nameOrPath) {
-    const auto slash = nameOrPath.find('/');
-    const std::string first = slash == std::string::npos ? nameOrPath : nameOrPath.substr(0, slash);
-    for (Scene* scene : World::Get().loadedScenes()) {
-        for (Transform* root : scene->roots()) {
-            SceneObject& o = root->gameObject();
-            if (o.IsDestroying()) continue;
-            if (slash == std::string::npos) {
-                if (o.name() == nameOrPath && o.activeInHierarchy()) return &o;
-                continue;
-            }
-            if (o.name() != first) continue;
-            Transform* found = root->Find(nameOrPath.substr(slash + 1));
-            if (found && found->gameObject().activeInHierarchy()) return &found->gameObject();
+    // "a/b" names b under a at any depth; a leading '/' anchors the path at a root.
+    const bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
+    const std::string path = rooted ? nameOrPath.substr(1) : nameOrPath;
+    const auto slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (SceneObject* o : AllObjects()) {
+        if (o->name() != first || (rooted && o->transform_->parent())) continue;
+        SceneObject* found = o;
+        if (slash != std::string::npos) {
+            Transform* t = o->transform_->Find(path.substr(slash + 1));
+            found = t ? &t->gameObject() : nullptr;
         }
+        if (found && found->activeInHierarchy()) return found;
     }
-    if (slash != std::string::npos) return nullptr;
-    for (SceneObject* o : AllObjects())
-        if (o->name() == nameOrPath && o->activeInHierarchy()) return o;
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Task.h"
 
+#include <stdexcept>
+
 #include "platform/Log.h"
 
 namespace platform::detail {
@@ -12,6 +14,10 @@ void LogUnobservedTaskException(std::exception_ptr error) {
     } catch (...) {
         Log::Exception("Unobserved exception in task");
     }
+}
+
+void ThrowTaskNotDone() {
+    throw std::logic_error("The task has not finished yet.");
 }
 
 }  // namespace platform::detail

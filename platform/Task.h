@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/Routine.h"
 #include "platform/RoutineScheduler.h"
@@ -16,36 +18,59 @@ namespace detail {
 
 void LogUnobservedTaskException(std::exception_ptr error);
 
-template <class T>
-struct TaskState {
-    std::optional<T> value;
+[[noreturn]] void ThrowTaskNotDone();
+
+// Marks the promises of tasks, whatever their result type.
+struct TaskPromiseTag {};
+
+struct Continuation {
+    std::coroutine_handle<> handle;
+    bool isTask;
+};
+
+// What a task and its awaiters share. A task may be awaited by several; all resume when it ends. Awaiters
+// that are tasks themselves are owned through the chain: when a waiting task is dropped (a fresh world), the
+// tasks awaiting it go too instead of waiting forever.
+struct TaskStateBase {
     std::exception_ptr error;
-    std::coroutine_handle<> continuation;
+    std::vector<Continuation> continuations;
     bool done = false;
     bool observed = false;
-    ~TaskState() {
+    ~TaskStateBase() {
         if (error && !observed) LogUnobservedTaskException(error);
     }
-    T Take() {
+    void Check() {
+        if (!done) ThrowTaskNotDone();
         observed = true;
         if (error) std::rethrow_exception(error);
-        return std::move(*value);
+    }
+    template <class P>
+    void Await(std::coroutine_handle<P> h) {
+        continuations.push_back({h, std::is_base_of_v<TaskPromiseTag, P>});
+    }
+    void DropAwaitingTasks() {
+        for (const Continuation& c : std::exchange(continuations, {}))
+            if (c.isTask) c.handle.destroy();
+    }
+};
+
+template <class T>
+struct TaskState : TaskStateBase {
+    std::optional<T> value;
+    // Every awaiter gets the result: a copy while it can be copied.
+    T Take() {
+        Check();
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return *value;
+        } else {
+            return std::move(*value);
+        }
     }
 };
 
 template <>
-struct TaskState<void> {
-    std::exception_ptr error;
-    std::coroutine_handle<> continuation;
-    bool done = false;
-    bool observed = false;
-    ~TaskState() {
-        if (error && !observed) LogUnobservedTaskException(error);
-    }
-    void Take() {
-        observed = true;
-        if (error) std::rethrow_exception(error);
-    }
+struct TaskState<void> : TaskStateBase {
+    void Take() { Check(); }
 };
 
 template <class Promise>
@@ -54,9 +79,11 @@ struct TaskFinal {
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
         auto state = h.promise().state;
         state->done = true;
-        auto next = state->continuation;
+        auto waiting = std::exchange(state->continuations, {});
         h.destroy();
-        return next ? next : std::noop_coroutine();
+        if (waiting.empty()) return std::noop_coroutine();
+        for (std::size_t i = 0; i + 1 < waiting.size(); ++i) waiting[i].handle.resume();
+        return waiting.back().handle;
     }
     void await_resume() const noexcept {}
 };
@@ -70,32 +97,39 @@ struct TaskWaitAwaiter {
 };
 
 template <class T, class Derived>
-struct TaskPromiseBase {
+struct TaskPromiseBase : TaskPromiseTag {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+    ~TaskPromiseBase() {
+        if (!state->done) state->DropAwaitingTasks();
+    }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     TaskFinal<Derived> final_suspend() noexcept { return {}; }
     void unhandled_exception() { state->error = std::current_exception(); }
 
     template <class W>
-        requires(requires(W&& w) { MakeWait(std::forward<W>(w)); } && !requires(W&& w) { w.await_ready(); })
-    TaskWaitAwaiter await_transform(W&& w) {
+    requires(
+        requires(W&& w) { MakeWait(std::forward<W>(w)); } && !requires(W && w) { w.await_ready(); } &&
+        !std::is_same_v<std::remove_cvref_t<W>, RoutineHandle>) TaskWaitAwaiter await_transform(W&& w) {
         return TaskWaitAwaiter{MakeWait(std::forward<W>(w))};
     }
+    // A routine (started here, by nobody) or a running one: the task resumes in the frame it ends.
     TaskWaitAwaiter await_transform(Routine&& routine) {
         RoutineHandle handle = routine.Start(nullptr);
         return await_transform(handle);
     }
     TaskWaitAwaiter await_transform(const RoutineHandle& handle) {
         if (handle.isDone()) return TaskWaitAwaiter{};
-        return TaskWaitAwaiter{Wait{WaitKind::Predicate, 0.0, [handle] { return handle.isDone(); }, {}}};
+        return TaskWaitAwaiter{Wait{WaitKind::Child, 0.0, {}, handle.state()}};
     }
     // Other tasks and ready-made awaiters pass through unchanged.
     template <class A>
-        requires requires(A&& a) { a.await_ready(); }
-    A&& await_transform(A&& awaiter) {
-        return std::forward<A>(awaiter);
-    }
+    requires requires(A&& a) { a.await_ready(); }
+    A&& await_transform(A&& awaiter) { return std::forward<A>(awaiter); }
 };
 
 }  // namespace detail
@@ -114,11 +148,15 @@ public:
     };
 
     bool isDone() const { return state_ && state_->done; }
-    // The result once done; rethrows the task's exception.
+    // The result once done (a copy when it can be copied); rethrows the task's exception. Asking before it is
+    // done is a logic_error.
     T Result() { return state_->Take(); }
 
     bool await_ready() const noexcept { return isDone(); }
-    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        state_->Await(h);
+    }
     T await_resume() { return state_->Take(); }
 
 private:
@@ -138,7 +176,10 @@ public:
     void Result() { state_->Take(); }
 
     bool await_ready() const noexcept { return isDone(); }
-    void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        state_->Await(h);
+    }
     void await_resume() { state_->Take(); }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Log.h"
@@ -18,7 +19,18 @@ float NormaliseDegrees(float degrees) {
     return d >= 360.0f ? 0.0f : d;
 }
 
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
+
+// The rotation that turns +z onto the direction (a unit vector).
+glm::quat FromForward(const glm::vec3& direction) {
+    const glm::vec3 z(0, 0, 1);
+    const float cosine = glm::dot(z, direction);
+    if (cosine > 0.999999f) return glm::quat(1, 0, 0, 0);
+    if (cosine < -0.999999f) return glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    return glm::angleAxis(std::acos(cosine), glm::normalize(glm::cross(z, direction)));
+}
 
 // Moves the subtree into the scene so that a child always lives in its parent's scene.
 void MoveTreeToScene(Transform& t, Scene& scene) {
@@ -46,17 +58,19 @@ glm::quat Transform::FromEuler(const glm::vec3& degrees) {
 glm::vec3 Transform::ToEuler(const glm::quat& q) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     auto at = [&m](int row, int col) { return m[col][row]; };
-    const float sx = std::clamp(-at(1, 2), -1.0f, 1.0f);
-    const float x = std::asin(sx);
+    // With R = Ry * Rx * Rz: R(1,2) = -sin x, and (R(0,2), R(2,2)) = cos x * (sin y, cos y).
+    const float cosX = std::sqrt(at(0, 2) * at(0, 2) + at(2, 2) * at(2, 2));
+    const float x = std::atan2(-at(1, 2), cosX);
     float y = 0.0f;
     float z = 0.0f;
-    if (std::abs(sx) < 0.99999f) {
+    if (cosX > 1e-5f) {
         y = std::atan2(at(0, 2), at(2, 2));
         z = std::atan2(at(1, 0), at(1, 1));
     } else {
-        y = std::atan2(-at(2, 0), at(0, 0));
+        y = std::atan2(-at(2, 0), at(0, 0));  // gimbal lock: z folds into y
     }
-    return {NormaliseDegrees(glm::degrees(x)), NormaliseDegrees(glm::degrees(y)), NormaliseDegrees(glm::degrees(z))};
+    return {NormaliseDegrees(glm::degrees(x)), NormaliseDegrees(glm::degrees(y)),
+            NormaliseDegrees(glm::degrees(z))};
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -113,7 +127,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject().RefreshActive(parent == nullptr || parent->gameObject().activeInHierarchy());
 }
 
-
 int Transform::GetSiblingIndex() const {
     const auto& siblings = parent_ ? parent_->children_ : gameObject().scene()->roots_;
     auto it = std::find(siblings.begin(), siblings.end(), this);
@@ -128,7 +141,9 @@ void Transform::SetSiblingIndex(int index) {
     Changed();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(1u << 30));
+}
 
 Transform* Transform::Find(const std::string& path) const {
     const auto slash = path.find('/');
@@ -141,8 +156,12 @@ Transform* Transform::Find(const std::string& path) const {
     return nullptr;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(FromEuler(degrees));
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -150,33 +169,48 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// Built from the inverse of each level, so that a zero scale maps to zero instead of infinity.
+glm::mat4 Transform::worldToLocalMatrix() const {
+    const glm::vec3 inverseScale{SafeDivide(1.0f, localScale_.x), SafeDivide(1.0f, localScale_.y),
+                                 SafeDivide(1.0f, localScale_.z)};
+    const glm::mat4 local = glm::scale(glm::mat4(1.0f), inverseScale) *
+                            glm::mat4_cast(glm::inverse(localRotation_)) *
+                            glm::translate(glm::mat4(1.0f), -localPosition_);
+    return parent_ ? local * parent_->worldToLocalMatrix() : local;
+}
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
     return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
 }
 
+// Under a zero-scaled parent the collapsed part of the position cannot be kept; it becomes the parent's.
 void Transform::SetPosition(const glm::vec3& p) {
     if (!parent_) {
         SetLocalPosition(p);
         return;
     }
-    const glm::mat4 parentMatrix = parent_->localToWorldMatrix();
-    if (glm::determinant(parentMatrix) == 0.0f) return;  // a zero-scaled parent maps every local point to one
-    SetLocalPosition(glm::vec3(glm::inverse(parentMatrix) * glm::vec4(p, 1.0f)));
+    SetLocalPosition(glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)));
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEuler(degrees));
+}
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::Translate(const glm::vec3& delta, bool worldSpace) {
     SetPosition(position() + (worldSpace ? delta : TransformDirection(delta)));
@@ -194,12 +228,15 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 direction = target - position();
     if (glm::length(direction) < 1e-6f) return;
-    glm::vec3 forward = glm::normalize(direction);
-    glm::vec3 up = worldUp;
-    if (std::abs(glm::dot(forward, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
-    const glm::vec3 right = glm::normalize(glm::cross(up, forward));
-    const glm::vec3 trueUp = glm::cross(forward, right);
-    SetRotation(glm::quat_cast(glm::mat3(right, trueUp, forward)));
+    const glm::vec3 forward = glm::normalize(direction);
+    const glm::vec3 side = glm::cross(worldUp, forward);
+    if (glm::length(side) < 1e-6f) {
+        // Looking along the up direction leaves the roll open: take the shortest turn from +z.
+        SetRotation(FromForward(forward));
+        return;
+    }
+    const glm::vec3 right = glm::normalize(side);
+    SetRotation(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {

@@ -29,8 +29,16 @@ bool TypeInfo::IsSubclassOf(const TypeInfo& other) const {
 }
 
 std::string ShortTypeName(const std::string& fullName) {
-    auto dot = fullName.rfind('.');
-    return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+    // The part after the last '.' that is not inside template arguments.
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < fullName.size(); ++i) {
+        const char c = fullName[i];
+        if (c == '<') ++depth;
+        if (c == '>') --depth;
+        if (c == '.' && depth == 0) start = i + 1;
+    }
+    return fullName.substr(start);
 }
 
 void TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {

@@ -77,11 +77,11 @@ template <class Base>
 std::vector<const TypeInfo*> TypeRegistry::DerivedFrom() {
     std::vector<const TypeInfo*> result;
     for (const TypeInfo* info : All())
-        if (info->type != typeid(Base) && info->Is<Base>()) result.push_back(info);
+        if (info->create && info->type != typeid(Base) && info->Is<Base>()) result.push_back(info);
     return result;
 }
 
-// Short name of a full name: the part after the last '.'.
+// Short name of a full name: the part after the last '.' outside template arguments.
 std::string ShortTypeName(const std::string& fullName);
 
 }  // namespace platform

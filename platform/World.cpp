@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -15,8 +16,10 @@
 namespace platform {
 namespace {
 
-std::unique_ptr<World>& Instance() {
-    static std::unique_ptr<World> world;
+// Never destroyed at exit: objects' hooks must not run after the rest of the process is gone. Reset ends
+// a world properly.
+World*& Instance() {
+    static World* world = nullptr;
     return world;
 }
 
@@ -27,24 +30,29 @@ void Guarded(const Object& where, F&& call) {
         call();
     } catch (const std::exception& e) {
         Log::Exception(std::string(e.what()) + " (in '" + where.name() + "')");
+    } catch (...) {
+        Log::Exception("Unknown exception (in '" + where.name() + "')");
     }
 }
 
 }  // namespace
 
 World& World::Get() {
-    auto& world = Instance();
-    if (!world) world.reset(new World());
+    World*& world = Instance();
+    if (!world) world = new World();
     return *world;
 }
 
 void World::Reset() {
-    auto& world = Instance();
-    world.reset();
+    World*& world = Instance();
+    if (world) world->Shutdown();
     RoutineScheduler::Get().Clear();
     SceneManager::Reset();
+    delete std::exchange(world, nullptr);
     Clock::Get().Reset();
-    world.reset(new World());
+    ClearQueuedMessages();
+    MainThread::Clear();
+    world = new World();
 }
 
 World::World() {
@@ -53,9 +61,22 @@ World::World() {
     persistent_ = &CreateScene("DontDestroyOnLoad");
 }
 
-World::~World() {
-    auto scenes = loadedScenes();
-    for (Scene* scene : scenes) ClearScene(*scene);
+// Whatever Shutdown left (objects made while it ran) goes without hooks.
+World::~World() = default;
+
+void World::Shutdown() {
+    for (int pass = 0; pass < 16; ++pass) {
+        bool any = false;
+        for (std::size_t i = 0; i < scenes_.size(); ++i) {
+            if (scenes_[i]->objectCount() == 0) continue;
+            any = true;
+            ClearScene(*scenes_[i]);
+        }
+        if (!any) break;
+    }
+    pendingDestroy_.clear();
+    delayedDestroy_.clear();
+    startQueue_.clear();
 }
 
 Scene& World::CreateScene(const std::string& name) {
@@ -63,17 +84,26 @@ Scene& World::CreateScene(const std::string& name) {
     return *scenes_.back();
 }
 
-void World::SetActiveScene(Scene& scene) { active_ = &scene; }
+void World::SetActiveScene(Scene& scene) {
+    active_ = &scene;
+}
 
 void World::UnloadScene(Scene& scene) {
-    if (&scene == persistent_) return;
+    auto owns = [&](const auto& s) { return s.get() == &scene; };
+    if (&scene == persistent_ || std::none_of(scenes_.begin(), scenes_.end(), owns)) return;
     ClearScene(scene);
     scene.loaded_ = false;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
-    if (active_ == &scene) active_ = nullptr;
+    // The objects' hooks may have made scenes, so look again.
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), owns);
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
-    if (!active_) active_ = scenes_.front().get() == persistent_ && scenes_.size() > 1 ? scenes_[1].get() : nullptr;
+    if (active_ != &scene) return;
+    active_ = nullptr;
+    for (const auto& s : scenes_) {
+        if (s.get() == persistent_) continue;
+        active_ = s.get();
+        break;
+    }
     if (!active_) active_ = &CreateScene("Untitled");
 }
 
@@ -84,35 +114,42 @@ std::vector<Scene*> World::loadedScenes() const {
 }
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back(Hook{nextHookId_, phase, std::move(hook)});
+    hooks_.push_back(std::make_shared<Hook>(Hook{nextHookId_, phase, std::move(hook)}));
     return nextHookId_++;
 }
 
 void World::RemovePhaseHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    for (auto& h : hooks_)
+        if (h->id == id) h->removed = true;
+    std::erase_if(hooks_, [id](const auto& h) { return h->id == id; });
 }
 
 void World::RunHooks(FramePhase phase) {
-    auto hooks = hooks_;
+    bool any = false;
+    for (const auto& h : hooks_) any = any || h->phase == phase;
+    if (!any) return;
+    const auto hooks = hooks_;
     for (const auto& h : hooks)
-        if (h.phase == phase) h.run();
+        if (h->phase == phase && !h->removed) h->run();
 }
 
-void World::SetFocus(bool hasFocus) { pendingFocus_ = hasFocus ? 1 : 0; }
-void World::SetPaused(bool paused) { pendingPause_ = paused ? 1 : 0; }
+void World::SetFocus(bool hasFocus) {
+    pendingFocus_ = hasFocus ? 1 : 0;
+}
+void World::SetPaused(bool paused) {
+    pendingPause_ = paused ? 1 : 0;
+}
 
 void World::DeliverApplicationEvents() {
     if (pendingPause_ >= 0) {
-        static bool paused;
-        paused = pendingPause_ == 1;
+        const bool paused = pendingPause_ == 1;
         pendingPause_ = -1;
-        ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.OnApplicationPause(paused); }); });
+        ForEachLive([paused](Behaviour& b) { Guarded(b, [&] { b.OnApplicationPause(paused); }); });
     }
     if (pendingFocus_ >= 0) {
-        static bool focus;
-        focus = pendingFocus_ == 1;
+        const bool focus = pendingFocus_ == 1;
         pendingFocus_ = -1;
-        ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.OnApplicationFocus(focus); }); });
+        ForEachLive([focus](Behaviour& b) { Guarded(b, [&] { b.OnApplicationFocus(focus); }); });
     }
 }
 
@@ -123,7 +160,8 @@ void World::Quit() {
 }
 
 std::size_t World::liveBehaviourCount() const {
-    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [](Behaviour* b) { return b; }));
+    return static_cast<std::size_t>(
+        std::count_if(live_.begin(), live_.end(), [](Behaviour* b) { return b; }));
 }
 
 void World::Step(double unscaledDeltaSeconds) {
@@ -152,7 +190,9 @@ void World::Step(double unscaledDeltaSeconds) {
     for (auto& d : delayedDestroy_) {
         if (d.handle->target && clock.time >= d.at) QueueDestroy(*d.handle->target, 0.0f);
     }
-    std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return !d.handle->target || d.handle->target->IsDestroying(); });
+    std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) {
+        return !d.handle->target || d.handle->target->IsDestroying();
+    });
     DestroyPending();
     CompactLive();
 }
@@ -186,12 +226,14 @@ void World::RunStarts() {
     }
 }
 
-void World::ForEachLive(void (*call)(Behaviour&)) {
+// Behaviours enabled during the walk wait for the next one; marked ones get no more calls.
+template <class F>
+void World::ForEachLive(F&& call) {
     ++iterating_;
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = live_[i];
-        if (b && b->started_) call(*b);
+        if (b && b->started_ && !b->IsDestroying()) call(*b);
     }
     --iterating_;
 }
@@ -238,15 +280,16 @@ void World::MarkTree(SceneObject& object) {
 
 void World::QueueDestroy(Object& object, float delaySeconds) {
     if (object.IsDestroying()) return;
+    if (dynamic_cast<Transform*>(&object)) {
+        Log::Error("Destroying the transform of '" + object.name() + "' is not allowed; destroy the object.");
+        return;
+    }
     if (delaySeconds > 0.0f) {
         delayedDestroy_.push_back({object.Handle(), Clock::Get().time + delaySeconds});
         return;
     }
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
         MarkTree(*sceneObject);
-    } else if (dynamic_cast<Transform*>(&object)) {
-        Log::Error("Destroying the transform of '" + object.name() + "' is not allowed; destroy the object.");
-        return;
     } else {
         object.MarkDestroying();
     }
@@ -259,10 +302,14 @@ void World::DestroyNow(Object& object) {
         DestroyObject(*sceneObject);
         return;
     }
-    if (auto* component = dynamic_cast<Component*>(&object); component && !dynamic_cast<Transform*>(component)) {
-        component->MarkDestroying();
-        DestroyComponent(*component);
+    auto* component = dynamic_cast<Component*>(&object);
+    if (!component) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("Destroying the transform of '" + object.name() + "' is not allowed; destroy the object.");
+        return;
     }
+    component->MarkDestroying();
+    DestroyComponent(*component);
 }
 
 void World::DestroyPending() {
@@ -281,52 +328,71 @@ void World::DestroyPending() {
     }
 }
 
+// Hooks run here may destroy, create or re-parent anything, this object included; handles and the
+// removing mark keep every object freed exactly once.
 void World::DestroyObject(SceneObject& object) {
-    auto children = object.transform().children();
-    for (Transform* child : children) {
-        MarkTree(child->gameObject());
-        DestroyObject(child->gameObject());
-    }
+    if (object.removing_) return;
+    object.removing_ = true;
+    DestroyChildren(object);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component* c = object.components_[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) {
             Disable(*b);
             RoutineScheduler::Get().StopHost(b);
         }
     }
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
+        if (c->removing_) continue;
+        c->removing_ = true;
         if (c->awoken_) Guarded(*c, [&] { c->OnDestroy(); });
     }
-    // OnDestroy may have made children; they go with their parent.
-    auto late = object.transform().children();
-    for (Transform* child : late) DestroyNow(child->gameObject());
+    DestroyChildren(object);  // made by OnDestroy: they go with their parent
+    // What is left is a child whose own removal is under way further up the stack: let it go.
+    for (Transform* child : object.transform().children_) child->parent_ = nullptr;
+    object.transform().children_.clear();
     for (auto& c : object.components_) c->Invalidate();
     object.Invalidate();
     object.transform().Detach();
-    if (Scene* scene = object.scene()) {
-        auto owned = scene->Release(object);
-        owned.reset();
+    if (Scene* scene = object.scene()) scene->Release(object).reset();
+}
+
+void World::DestroyChildren(SceneObject& object) {
+    std::vector<std::shared_ptr<ObjectHandle>> children;
+    for (Transform* child : object.transform().children()) children.push_back(child->gameObject().Handle());
+    for (const auto& handle : children) {
+        auto* child = static_cast<SceneObject*>(handle->target);
+        if (!child || child->transform().parent() != &object.transform()) continue;
+        MarkTree(*child);
+        DestroyObject(*child);
     }
 }
 
 void World::DestroyComponent(Component& component) {
     SceneObject& owner = component.gameObject();
+    if (component.removing_ || owner.removing_) return;  // an object's removal takes its components along
+    component.removing_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         Disable(*b);
         RoutineScheduler::Get().StopHost(b);
     }
     if (component.awoken_) Guarded(component, [&] { component.OnDestroy(); });
     component.Invalidate();
-    std::erase_if(owner.components_, [&](const auto& c) { return c.get() == &component; });
+    auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                           [&](const auto& c) { return c.get() == &component; });
+    if (it == owner.components_.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    owner.components_.erase(it);
 }
 
 void World::ClearScene(Scene& scene) {
-    auto roots = scene.roots_;
-    for (Transform* root : roots) {
-        if (root->gameObject().Handle()->target) DestroyNow(root->gameObject());
+    for (;;) {
+        std::vector<std::shared_ptr<ObjectHandle>> roots;
+        for (Transform* root : scene.roots_)
+            if (!root->gameObject().removing_) roots.push_back(root->gameObject().Handle());
+        if (roots.empty()) return;
+        for (const auto& handle : roots)
+            if (handle->target) DestroyNow(*handle->target);
     }
-    while (!scene.objects_.empty()) DestroyNow(*scene.objects_.back());
 }
 
 }  // namespace platform

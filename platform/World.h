@@ -20,7 +20,9 @@ enum class FramePhase { Input, PhysicsStep, AfterPhysicsStep, AfterRoutines, Ren
 class World {
 public:
     static World& Get();
-    // Destroys every object and starts an empty world (a fresh process, for tests and for quitting).
+    // Destroys every object (their OnDisable and OnDestroy run) and starts an empty world: a fresh process, for
+    // tests and for quitting. Never from inside a frame. Waiting routines and tasks, queued messages and work
+    // posted to the main thread are dropped.
     static void Reset();
 
     Scene& activeScene() { return *active_; }
@@ -60,6 +62,7 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> run;
+        bool removed = false;
     };
     struct DelayedDestroy {
         std::shared_ptr<struct ObjectHandle> handle;
@@ -70,13 +73,17 @@ private:
     void DeliverApplicationEvents();
     void RunFixedSteps();
     void RunStarts();
-    void ForEachLive(void (*call)(Behaviour&));
+    template <class F>
+    void ForEachLive(F&& call);
     void CompactLive();
     void DestroyPending();
     void DestroyObject(SceneObject& object);
+    void DestroyChildren(SceneObject& object);
     void DestroyComponent(Component& component);
     void MarkTree(SceneObject& object);
     void ClearScene(Scene& scene);
+    // Destroys every object while this is still the world that their hooks reach.
+    void Shutdown();
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
@@ -87,7 +94,8 @@ private:
     std::vector<std::shared_ptr<struct ObjectHandle>> startQueue_;
     std::vector<std::shared_ptr<struct ObjectHandle>> pendingDestroy_;
     std::vector<DelayedDestroy> delayedDestroy_;
-    std::vector<Hook> hooks_;
+    // Shared, so that a hook added or removed while hooks run neither moves nor frees a running one.
+    std::vector<std::shared_ptr<Hook>> hooks_;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;
     int pendingFocus_ = -1;

@@ -24,26 +24,23 @@ TEST_P(ValueFormatting, MatchesTheInvariantCulture) {
     EXPECT_EQ(c.value.ToString(c.format), c.expected) << "format '" << c.format << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, ValueFormatting,
-                         ::testing::Values(FormatCase{"", 3, "3"}, FormatCase{"", -42, "-42"},
-                                           FormatCase{"", 0.1 + 0.2, "0.3"}, FormatCase{"", 1.5f, "1.5"},
-                                           FormatCase{"", 1e15, "1E+15"}, FormatCase{"", 123456789012345.0, "123456789012345"},
-                                           FormatCase{"", 0.0001, "0.0001"}, FormatCase{"", 0.00001, "1E-05"},
-                                           FormatCase{"", 1e7f, "1E+07"}, FormatCase{"", 1234567.0f, "1234567"},
-                                           FormatCase{"", true, "True"}, FormatCase{"", false, "False"},
-                                           FormatCase{"", -0.0, "0"},
-                                           FormatCase{"F1", 2.25, "2.3"}, FormatCase{"F2", 2.345, "2.35"},
-                                           FormatCase{"F0", 0.5, "1"}, FormatCase{"F2", -0.001, "0.00"},
-                                           FormatCase{"F3", 7, "7.000"}, FormatCase{"F", 1.0, "1.00"},
-                                           FormatCase{"N0", 1234567, "1,234,567"}, FormatCase{"N2", -1234.5, "-1,234.50"},
-                                           FormatCase{"D5", 42, "00042"}, FormatCase{"D2", -7, "-07"},
-                                           FormatCase{"X", 255, "FF"}, FormatCase{"x4", 255, "00ff"},
-                                           FormatCase{"P1", 0.125, "12.5 %"}, FormatCase{"E2", 1234.5, "1.23E+003"},
-                                           FormatCase{"G3", 1234.5, "1.23E+03"}, FormatCase{"R", 0.1, "0.1"},
-                                           FormatCase{"0.00", 3.14159, "3.14"}, FormatCase{"#.##", 2.5, "2.5"},
-                                           FormatCase{"00", 5, "05"}, FormatCase{"#,##0", 1234567.8, "1,234,568"},
-                                           FormatCase{"0%", 0.25, "25%"},
-                                           FormatCase{"", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ValueFormatting,
+    ::testing::Values(
+        FormatCase{"", 3, "3"}, FormatCase{"", -42, "-42"}, FormatCase{"", 0.1 + 0.2, "0.3"},
+        FormatCase{"", 1.5f, "1.5"}, FormatCase{"", 1e15, "1E+15"},
+        FormatCase{"", 123456789012345.0, "123456789012345"}, FormatCase{"", 0.0001, "0.0001"},
+        FormatCase{"", 0.00001, "1E-05"}, FormatCase{"", 1e7f, "1E+07"},
+        FormatCase{"", 1234567.0f, "1234567"}, FormatCase{"", true, "True"}, FormatCase{"", false, "False"},
+        FormatCase{"", -0.0, "0"}, FormatCase{"F1", 2.25, "2.3"}, FormatCase{"F2", 2.345, "2.35"},
+        FormatCase{"F0", 0.5, "1"}, FormatCase{"F2", -0.001, "0.00"}, FormatCase{"F3", 7, "7.000"},
+        FormatCase{"F", 1.0, "1.00"}, FormatCase{"N0", 1234567, "1,234,567"},
+        FormatCase{"N2", -1234.5, "-1,234.50"}, FormatCase{"D5", 42, "00042"}, FormatCase{"D2", -7, "-07"},
+        FormatCase{"X", 255, "FF"}, FormatCase{"x4", 255, "00ff"}, FormatCase{"P1", 0.125, "12.5 %"},
+        FormatCase{"E2", 1234.5, "1.23E+003"}, FormatCase{"G3", 1234.5, "1.23E+03"},
+        FormatCase{"R", 0.1, "0.1"}, FormatCase{"0.00", 3.14159, "3.14"}, FormatCase{"#.##", 2.5, "2.5"},
+        FormatCase{"00", 5, "05"}, FormatCase{"#,##0", 1234567.8, "1,234,568"}, FormatCase{"0%", 0.25, "25%"},
+        FormatCase{"", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}));
 
 TEST(CompositeFormat, ReplacesItemsWithAlignmentAndSpecifiers) {
     EXPECT_EQ(Format("{0}-{1}", "a", 2), "a-2");

@@ -8,6 +8,7 @@ void HeadlessWorld::SetUp() {
     platform::World::Reset();
     platform::Time::SetTimeScale(1.0f);
     platform::Log::SetConsole(false);
+    platform::Log::DrainMainThread();  // lines other threads wrote during an earlier test are not this test's
     subscription_ = platform::Log::Subscribe([this](const std::string& m, const std::string&, platform::LogType t) {
         logLines.push_back(m);
         logTypes.push_back(t);

@@ -1,0 +1,45 @@
+#include "framework/InvariantNumber.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+namespace framework {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kWhite = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(kWhite);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
+}
+
+[[noreturn]] void Fail(std::string_view text) {
+    throw std::invalid_argument("not a number: '" + std::string(text) + "'");
+}
+
+template <class T>
+T Parse(std::string_view original) {
+    std::string_view text = Trimmed(original);
+    // from_chars takes a minus but no plus.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end) Fail(original);
+    return value;
+}
+
+}  // namespace
+
+std::int32_t InvariantNumber::ParseInt32(std::string_view text) {
+    return Parse<std::int32_t>(text);
+}
+std::int64_t InvariantNumber::ParseInt64(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
+double InvariantNumber::ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
+
+}  // namespace framework
