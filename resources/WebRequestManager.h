@@ -52,12 +52,13 @@ public:
     // An empty text is sent as a GET.
     int AddWebRequest(const std::string& uri, const std::string& postText, ResultCallBack resultCallBack,
                       std::any userData);
-    // The object's JSON text is the body; none is sent as a GET.
+    // The object's JSON text is the body; none is sent as a GET. The extra headers go with this request
+    // alone, after the manager's own.
     int AddWebRequest(const std::string& uri, const nlohmann::json* postObject, ResultCallBack resultCallBack,
-                      std::any userData);
+                      std::any userData, const HttpHeaders* extraHeaders = nullptr);
     int AddWebRequest(const std::string& uri, const nlohmann::json* postObject, int priority,
                       ResultCallBack resultCallBack);
-    // The core form. The extra headers go with this request alone, after the manager's own.
+    // The core form.
     int AddWebRequest(const std::string& uri, std::optional<std::vector<std::uint8_t>> postData, int priority,
                       std::any userData, ResultCallBack resultCallBack,
                       const HttpHeaders* extraHeaders = nullptr);
