@@ -72,6 +72,12 @@ void HttpUrl::ClearUrls() {
     extraUrls_.clear();
 }
 
+void HttpUrl::Reset() {
+    baseUrl_.reset();
+    fixedUrls_ = {};
+    extraUrls_.clear();
+}
+
 bool HttpUrl::IsDataServerUrl(const std::string& url) {
     const std::string& base = BaseUrl();
     if (base.empty() || url.compare(0, base.size(), base) != 0) return false;

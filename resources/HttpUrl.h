@@ -23,6 +23,8 @@ public:
     static void InitUrls();
     // Forgets the added addresses; the fixed ones stay.
     static void ClearUrls();
+    // Forgets every address and the base (a fresh process, tests).
+    static void Reset();
 
     // True for an address on the data server: BaseUrl itself or a path below it. Only these carry the token.
     static bool IsDataServerUrl(const std::string& url);

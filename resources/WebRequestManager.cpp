@@ -88,8 +88,8 @@ int WebRequestManager::AddWebRequest(const std::string& uri, const std::string& 
 int WebRequestManager::AddWebRequest(const std::string& uri, const nlohmann::json* postObject,
                                      ResultCallBack resultCallBack, std::any userData,
                                      const HttpHeaders* extraHeaders) {
-    return AddWebRequest(uri, JsonBody(uri, postObject, true), 0, std::move(userData), std::move(resultCallBack),
-                         extraHeaders);
+    return AddWebRequest(uri, JsonBody(uri, postObject, true), 0, std::move(userData),
+                         std::move(resultCallBack), extraHeaders);
 }
 
 int WebRequestManager::AddWebRequest(const std::string& uri, const nlohmann::json* postObject, int priority,
