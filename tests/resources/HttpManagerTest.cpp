@@ -1,8 +1,14 @@
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 #include <gtest/gtest.h>
 
 #include <any>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/MsgDispatcher.h"
@@ -25,6 +31,29 @@ using resources::HttpUrl;
 
 int P(HttpProtocolType protocol) {
     return static_cast<int>(protocol);
+}
+
+struct KeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct CertificateFree {
+    void operator()(X509* certificate) const { X509_free(certificate); }
+};
+
+// A certificate for 127.0.0.1 that signs itself, which no trust store knows.
+std::unique_ptr<X509, CertificateFree> SelfSigned(EVP_PKEY* key) {
+    std::unique_ptr<X509, CertificateFree> certificate(X509_new());
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_sign(certificate.get(), key, EVP_sha256());
+    return certificate;
 }
 
 class HttpManagerTest : public resources_tests::ServerFixture {
@@ -390,6 +419,38 @@ TEST_F(HttpManagerTest, TheTokenGoesToTheDataServerAlone) {
     }
     EXPECT_TRUE(Logged("Login:设置token："));
     other.Stop();
+}
+
+// Certificates are verified: a data server whose certificate nobody vouches for gets no request, and so no
+// token.
+TEST_F(HttpManagerTest, AnHttpsDataServerMustProveItself) {
+    std::unique_ptr<EVP_PKEY, KeyFree> key(EVP_EC_gen("P-256"));
+    ASSERT_TRUE(key);
+    auto certificate = SelfSigned(key.get());
+    httplib::SSLServer tls(certificate.get(), key.get());
+    ASSERT_TRUE(tls.is_valid());
+    std::atomic<int> hits{0};
+    tls.Get("/mini-data/sys/nowTime", [&](const httplib::Request&, httplib::Response& response) {
+        ++hits;
+        response.set_content(R"({"code":0,"msg":"","data":{"nowTime":1}})", "application/json");
+    });
+    const int port = tls.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { tls.listen_after_bind(); });
+    auto& client = HttpManager::Instance();
+    client.Init("https://127.0.0.1:" + std::to_string(port) + "/mini-data", nullptr);
+    resources::ResponseLoginInfo login;
+    login.data.token = "secret-token";
+    client.SetToken(login);
+    client.RequestServerTime();
+    const bool failed = RunUntilMessage(GlobalEventType::HttpWebRequestError);
+    tls.stop();
+    serving.join();
+    ASSERT_TRUE(failed);
+    const auto error = std::any_cast<std::string>(Messages(GlobalEventType::HttpWebRequestError)[0]->at(0));
+    EXPECT_NE(error.find("certificate"), std::string::npos) << error;
+    EXPECT_EQ(hits, 0);
+    EXPECT_TRUE(Messages(GlobalEventType::ReceiveServerTime).empty());
 }
 
 // A login answer sets the token before "GF_ReceiveLogin" goes out, so its listeners send with it.
