@@ -12,7 +12,7 @@
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Task.h"
-#include "platform/assets/Material.h"
+#include "platform/render/Material.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/Texture2D.h"
