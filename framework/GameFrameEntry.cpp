@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/CLog.h"
+#include "framework/SdkBridge.h"
 #include "platform/Log.h"
 #include "platform/TypeInfo.h"
 
@@ -14,7 +15,9 @@ constexpr const char* kResourcesModuleName = "ResourcesModule";
 
 // Services outside the module list whose state must not outlive a game: the input manager's listeners, the
 // permission requests of the SDK bridge and the configuration reader's choice of JSON reader are reset here.
-void ResetServicesOfFinishedGame() {}
+void ResetServicesOfFinishedGame() {
+    SdkBridge::ResetPermissions();
+}
 
 }  // namespace
 
