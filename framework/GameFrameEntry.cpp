@@ -5,6 +5,7 @@
 #include "framework/CLog.h"
 #include "platform/Log.h"
 #include "platform/TypeInfo.h"
+#include "ui/InputManager.h"
 
 namespace framework {
 namespace {
@@ -14,7 +15,9 @@ constexpr const char* kResourcesModuleName = "ResourcesModule";
 
 // Services outside the module list whose state must not outlive a game: the input manager's listeners, the
 // permission requests of the SDK bridge and the configuration reader's choice of JSON reader are reset here.
-void ResetServicesOfFinishedGame() {}
+void ResetServicesOfFinishedGame() {
+    ui::InputManager::Shutdown();
+}
 
 }  // namespace
 
