@@ -14,7 +14,10 @@
 #include "platform/Window.h"
 #include "platform/WindowInput.h"
 #include "platform/World.h"
+#include "platform/Screen.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/WorldRenderer.h"
 
 namespace app {
 namespace {
@@ -59,6 +62,7 @@ int GameLoop::Run() {
     if (window) {
         windowInput = std::make_unique<platform::WindowInput>(*window);
         OpenAudio();
+        DrawWorldInto(*window);
     }
     std::unique_ptr<platform::ScriptedInput> scripted;
     if (script_) scripted = std::make_unique<platform::ScriptedInput>(std::move(*script_));
@@ -69,7 +73,16 @@ int GameLoop::Run() {
     scripted.reset();
     windowInput.reset();
     Shutdown(frames);
+    if (window) platform::TextureCache::Release(window->renderer());
     return 0;
+}
+
+// The world's cameras draw into the window in the frame's render step, before the UI.
+void GameLoop::DrawWorldInto(platform::Window& window) {
+    SDL_Renderer* renderer = window.renderer();
+    platform::World::Get().AddPhaseHook(platform::FramePhase::Render, [renderer] {
+        platform::RenderWorld(renderer, platform::Screen::width(), platform::Screen::height());
+    });
 }
 
 // A window run is heard; without a sound card the mixer stays the silent device and keeps the same time.

@@ -27,6 +27,7 @@ public:
 
 private:
     void OpenAudio();
+    void DrawWorldInto(platform::Window& window);
     int RunHeadless();
     int RunWindowed(platform::Window& window);
     bool Running(int framesDone) const;

@@ -7,7 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDecoder.h"
 #include "platform/assets/Font.h"
-#include "platform/assets/Material.h"
+#include "platform/render/Material.h"
 #include "platform/assets/PackageArchive.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TemplateAsset.h"

@@ -9,6 +9,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/JsonColor.h"
 #include "platform/SceneObject.h"
+#include "platform/Screen.h"
 
 namespace platform {
 namespace {
@@ -19,10 +20,7 @@ std::vector<Camera*>& Enabled() {
     return *cameras;
 }
 
-glm::ivec2& ScreenSize() {
-    static glm::ivec2 size(720, 1280);
-    return size;
-}
+glm::ivec2 ScreenSize() { return {Screen::width(), Screen::height()}; }
 
 }  // namespace
 
@@ -40,7 +38,7 @@ int Camera::allCamerasCount() {
 }
 
 void Camera::SetScreenSize(int width, int height) {
-    ScreenSize() = {std::max(width, 1), std::max(height, 1)};
+    Screen::SetSize(std::max(width, 1), std::max(height, 1));
 }
 glm::ivec2 Camera::screenSize() {
     return ScreenSize();

@@ -36,10 +36,29 @@ const ShaderInfo* FindShader(std::string_view name) {
 
 }  // namespace
 
-Material::Material(std::string shader) : shader_(std::move(shader)) {}
+Material::Material(std::string shader) : Asset(kType, {}), shader_(std::move(shader)) {}
 
-Material::Material(std::string name, std::string shader)
-    : shader_(std::move(shader)), name_(std::move(name)) {}
+Material::Material(std::string name, std::string shader) : Asset(kType, std::move(name)), shader_(std::move(shader)) {}
+
+Material::Material(const Material& other)
+    : Asset(kType, other.name()),
+      shader_(other.shader_),
+      colors_(other.colors_),
+      floats_(other.floats_),
+      textures_(other.textures_),
+      offset_(other.offset_),
+      scale_(other.scale_) {}
+
+std::shared_ptr<Material> Material::Parse(std::string name, std::string_view json, std::string& error) {
+    try {
+        auto material = std::make_shared<Material>(FromJson(nlohmann::json::parse(json)));
+        material->SetName(std::move(name));
+        return material;
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
 
 Color Material::GetColor(std::string_view property) const {
     if (auto it = colors_.find(property); it != colors_.end()) return it->second;
@@ -113,7 +132,7 @@ Material Material::FromJson(const nlohmann::json& tree) {
 
 nlohmann::json Material::ToJson() const {
     nlohmann::json json{{"shader", shader_}};
-    if (!name_.empty()) json["name"] = name_;
+    if (!name().empty()) json["name"] = name();
     if (!floats_.empty()) json["floats"] = floats_;
     nlohmann::json colours = nlohmann::json::object();
     for (const auto& [key, value] : colors_) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Color.h"
+#include "platform/assets/Asset.h"
 #include "platform/render/TextureSource.h"
 
 namespace platform {
@@ -21,10 +22,12 @@ enum class ShaderEffect {
     Flash,   // "UI/Flash": white added by "_Flash"
 };
 
-// A shader name with named colour, float and texture properties. Copying a material makes an independent
-// instance. "_Color" is the main colour (white unless set), "_MainTex" the main texture.
-class Material {
+// A shader name with named colour, float and texture properties. Copying a material (or Clone) makes an
+// independent instance. "_Color" is the main colour (white unless set), "_MainTex" the main texture. Materials
+// loaded from packages are shared by everything that uses them.
+class Material : public Asset {
 public:
+    static constexpr AssetType kType = AssetType::Material;
     static constexpr const char* kColor = "_Color";
     static constexpr const char* kMainTexture = "_MainTex";
     static constexpr const char* kBright = "_Bright";
@@ -33,6 +36,12 @@ public:
     // A material of the shader, unnamed ("Standard" when none is given), or named.
     explicit Material(std::string shader = "Standard");
     Material(std::string name, std::string shader);
+    Material(const Material& other);
+    Material& operator=(const Material&) = delete;
+
+    // A packed material; null with the reason in error when the text is not one.
+    static std::shared_ptr<Material> Parse(std::string name, std::string_view json, std::string& error);
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
     // {"shader": ..., "name": ..., "color": [r, g, b, a], "floats": {name: value}, "colors": {name: colour},
     // "mainTextureOffset": [x, y], "mainTextureScale": [x, y]}, every key but the shader optional. Throws
@@ -40,8 +49,6 @@ public:
     static Material FromJson(const nlohmann::json& tree);
     nlohmann::json ToJson() const;
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     const std::string& shader() const { return shader_; }
     void SetShader(std::string shader) { shader_ = std::move(shader); }
 
@@ -74,7 +81,6 @@ public:
 
 private:
     std::string shader_;
-    std::string name_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::shared_ptr<const TextureSource>, std::less<>> textures_;

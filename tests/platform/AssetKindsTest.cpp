@@ -3,7 +3,7 @@
 
 #include "platform/assets/AssetPackageManifest.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/assets/Material.h"
+#include "platform/render/Material.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/Texture2D.h"
 #include "tests/platform/AssetFixture.h"
@@ -137,7 +137,7 @@ TEST(MaterialTest, RejectsWhatIsNotAMaterial) {
     std::string error;
     auto plain = platform::Material::Parse("m", R"({"shader": "UI/Default"})", error);
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->color(), glm::vec4(1));
+    EXPECT_EQ(plain->color(), platform::Color::White());
     EXPECT_FALSE(plain->HasProperty("_Bright"));
     EXPECT_TRUE(plain->HasProperty("_Color"));
     EXPECT_EQ(plain->GetFloat("_Bright"), 0.0f);

@@ -3,7 +3,7 @@
 
 #include "platform/assets/AssetPackage.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/assets/Material.h"
+#include "platform/render/Material.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TemplateAsset.h"
 #include "platform/assets/TextAsset.h"
@@ -90,7 +90,7 @@ TEST_F(AssetLoad, MaterialReadsShaderColourAndFloatsAndCopiesApart) {
     auto glow = package->LoadAsset<platform::Material>("Glow");
     ASSERT_TRUE(glow);
     EXPECT_EQ(glow->shader(), "UI/Light");
-    EXPECT_EQ(glow->color(), glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_EQ(glow->color(), (platform::Color{1, 0.5f, 0, 1}));
     EXPECT_TRUE(glow->HasProperty("_Bright"));
     EXPECT_FLOAT_EQ(glow->GetFloat("_Bright"), 1.5f);
 

@@ -14,7 +14,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/assets/Font.h"
 #include "platform/assets/LoadedAssets.h"
-#include "platform/assets/Material.h"
+#include "platform/render/Material.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TemplateAsset.h"
