@@ -10,6 +10,7 @@
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/WorldHook.h"
+#include "platform/effects/ParticleSystemRenderer.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -47,6 +48,33 @@ void TellInvisible(SceneObject& object) {
     }
 }
 
+// Particles face the camera; a point behind it or beyond its far plane is not drawn.
+ParticleProjection ProjectionOf(const Camera& camera, int height) {
+    ParticleProjection projection;
+    projection.worldToScreen = [&camera, height](const glm::vec3& world) -> std::optional<glm::vec3> {
+        const glm::vec3 screen = camera.WorldToScreenPoint(world);
+        if (screen.z < camera.nearClipPlane() || screen.z > camera.farClipPlane()) return std::nullopt;
+        return glm::vec3(screen.x, static_cast<float>(height) - screen.y, screen.z);
+    };
+    projection.viewRight = camera.transform().right();
+    projection.viewUp = camera.transform().up();
+    return projection;
+}
+
+// Particle systems draw over the camera's meshes, in their sorting order.
+void DrawParticles(SDL_Renderer* target, const Camera& camera, int height) {
+    auto systems = SceneObject::FindObjectsOfType<ParticleSystemRenderer>();
+    std::erase_if(systems, [&](const ParticleSystemRenderer* p) {
+        return !p->isActiveAndEnabled() || !camera.Sees(p->gameObject().layer());
+    });
+    if (systems.empty()) return;
+    std::stable_sort(systems.begin(), systems.end(), [](const auto* a, const auto* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    const ParticleProjection projection = ProjectionOf(camera, height);
+    for (const auto* system : systems) system->Draw(target, projection);
+}
+
 void DrawCamera(SDL_Renderer* target, TextureCache& textures, const Camera& camera, int height) {
     const Rect area = camera.pixelRect();
     const SDL_Rect clip{static_cast<int>(area.x), height - static_cast<int>(area.y + area.height),
@@ -65,6 +93,7 @@ void DrawCamera(SDL_Renderer* target, TextureCache& textures, const Camera& came
     list.ForEachRun([&](const DrawState& state, const std::vector<ScreenVertex>& vertices) {
         DrawShaded(target, textures, state, vertices);
     });
+    DrawParticles(target, camera, height);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/effects/ParticleSystem.h"
+#include "platform/effects/ParticleSystemRenderer.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -303,6 +305,33 @@ TEST_F(WorldRendererTest, ObjectsHearWhenTheirRendererLeavesEveryCamerasView) {
     RunFrames(1);
     EXPECT_EQ(watcher->invisible, 3) << "a camera that does not draw its layer does not see it";
     EXPECT_EQ(neverSeen->invisible, 0) << "what was never seen never becomes invisible";
+}
+
+TEST_F(WorldRendererTest, ParticleSystemsDrawOverTheMeshesOfTheCamerasThatSeeTheirLayer) {
+    platform::Camera* camera = MakeCamera({0, 0, -5}, 3.0f);
+    MakeShape(PrimitiveType::Cube, {0, 0, 2}, {6, 6, 1}, Color::Blue());
+    auto* object = platform::SceneObject::Create("Sparks");
+    object->SetActive(false);
+    object->SetLayer(4);
+    auto* system = object->AddComponent<platform::ParticleSystem>();
+    object->AddComponent<platform::ParticleSystemRenderer>();
+    system->useAutoRandomSeed = false;
+    system->shape.enabled = false;
+    system->main.startSpeed = 0.0f;
+    system->main.startSize = 1.0f;
+    system->main.startColor = Color::Green();
+    system->emission.rateOverTime = 0.0f;
+    system->emission.bursts = {platform::Burst{0.0f, 1}};
+    object->SetActive(true);
+    RunFrames(2);
+
+    Render();
+    EXPECT_EQ(Pixel(32, 32), kGreen) << "the particle, in front of the box";
+    EXPECT_EQ(Pixel(4, 4), kBlue) << "the box around it";
+
+    camera->SetCullingMask(~(1 << 4));
+    Render();
+    EXPECT_EQ(Pixel(32, 32), kBlue) << "a camera that does not draw the layer shows no particle";
 }
 
 }  // namespace
