@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "framework/CLog.h"
+#include "framework/SdkBridge.h"
+#include "framework/ConfigRead.h"
 #include "platform/Log.h"
 #include "platform/TypeInfo.h"
 #include "ui/InputManager.h"
@@ -17,6 +19,8 @@ constexpr const char* kResourcesModuleName = "ResourcesModule";
 // permission requests of the SDK bridge and the configuration reader's choice of JSON reader are reset here.
 void ResetServicesOfFinishedGame() {
     ui::InputManager::Shutdown();
+    SdkBridge::ResetPermissions();
+    ConfigRead::IsUserEngineJson = false;
 }
 
 }  // namespace
