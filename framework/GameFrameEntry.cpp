@@ -7,6 +7,7 @@
 #include "framework/ConfigRead.h"
 #include "platform/Log.h"
 #include "platform/TypeInfo.h"
+#include "ui/InputManager.h"
 
 namespace framework {
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* kResourcesModuleName = "ResourcesModule";
 // Services outside the module list whose state must not outlive a game: the input manager's listeners, the
 // permission requests of the SDK bridge and the configuration reader's choice of JSON reader are reset here.
 void ResetServicesOfFinishedGame() {
+    ui::InputManager::Shutdown();
     SdkBridge::ResetPermissions();
     ConfigRead::IsUserEngineJson = false;
 }
