@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "framework/AppSetting.h"
-#include "framework/CLog.h"
-#include "framework/DataManagerBase.h"
-#include "framework/DataManagerPool.h"
 #include "framework/EngineFolders.h"
 #include "framework/GamePath.h"
 #include "framework/UserDataPrefs.h"
@@ -64,44 +61,6 @@ void BM_UserDataSave100Keys(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_UserDataSave100Keys)->Unit(benchmark::kMicrosecond);
-
-// A data manager holding about a kilobyte of JSON, as a player's progress does.
-template <int N>
-class BenchModel : public framework::DataManagerBase {
-public:
-    void OnInit() override {}
-    void OnSave() override { SaveLocalData(json_); }
-    void OnRelease() override {}
-
-private:
-    std::string json_ = "{\"level\":" + std::to_string(N) + ",\"items\":\"" + std::string(1000, 'x') + "\"}";
-};
-
-// What a save on exit or focus loss does: three enciphered data-manager files and the 100-key preferences.
-void BM_SaveThreeDataManagersAndPreferences(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quellmoor-bench-XXXXXX").string();
-    const std::string root = mkdtemp(pattern.data());
-    platform::Log::SetConsole(false);
-    framework::CLog::SetIsShowLog(false);
-    framework::EngineFolders::Set({root + "/app/Data", root + "/persistent", root + "/streaming"});
-    framework::GamePath::Reset();
-    framework::AppSetting::SetMineGameName("Quellmoor");
-    framework::UserDataPrefs::Reset();
-    framework::UserDataPrefs::OnInit();
-    for (int i = 0; i < 100; ++i) framework::UserDataPrefs::SetInt("GF_BenchKey" + std::to_string(i), i);
-    auto& pool = framework::DataManagerPool::Instance();
-    pool.OnInit();
-    pool.AddModel(std::make_unique<BenchModel<1>>());
-    pool.AddModel(std::make_unique<BenchModel<2>>());
-    pool.AddModel(std::make_unique<BenchModel<3>>());
-    for (auto _ : state) {
-        pool.SaveData();
-        framework::UserDataPrefs::OnSave();
-    }
-    pool.OnRelease();
-    std::filesystem::remove_all(root);
-}
-BENCHMARK(BM_SaveThreeDataManagersAndPreferences)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
