@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Task.h"
-#include "platform/assets/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "resources/AssetbundleModule.h"
 
 namespace resources {
