@@ -1,5 +1,6 @@
 #include "framework/MineGameLogicModule.h"
 
+#include "framework/DataManagerPool.h"
 #include "framework/TypeRegistration.h"
 
 namespace framework {
@@ -9,9 +10,13 @@ QUELLMOOR_REGISTER_TYPE(MineGameLogicModule, GameFrameModule);
 namespace {
 
 // The running game's data managers are made and read before its controllers initialise, and saved and
-// released before they are disposed; the data manager pool is started and released here.
-void InitDataManagers() {}
-void ReleaseDataManagers() {}
+// released before they are disposed.
+void InitDataManagers() {
+    DataManagerPool::Instance().OnInit();
+}
+void ReleaseDataManagers() {
+    DataManagerPool::Instance().OnRelease();
+}
 
 }  // namespace
 

@@ -42,8 +42,23 @@ void MsgDispatcher::SendMessageGetKey(std::string_view name, const MsgArgs& args
     Instance()->Dispatch(name, MsgArgs(std::move(withKey)));
 }
 
+void MsgDispatcher::AddServiceListener(std::string_view name, EventHandler handler) {
+    serviceListeners_.emplace_back(std::string(name), handler);
+    AddEventListener(name, std::move(handler));
+}
+
+void MsgDispatcher::RemoveServiceListener(std::string_view name, const EventHandler& handler) {
+    for (auto it = serviceListeners_.rbegin(); it != serviceListeners_.rend(); ++it) {
+        if (it->first != name || !(it->second == handler)) continue;
+        serviceListeners_.erase(std::next(it).base());
+        RemoveEventListener(name, handler);
+        return;
+    }
+}
+
 void MsgDispatcher::ClearEvent() {
     instance_ = std::make_shared<MsgDispatcher>();
+    for (const auto& [name, handler] : serviceListeners_) AddEventListener(name, handler);
 }
 
 void MsgDispatcher::Dispatch(std::string_view name, const MsgArgs& args) const {

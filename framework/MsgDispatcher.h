@@ -34,7 +34,12 @@ public:
     // Handlers receive the values of args (absent counts as empty) followed by the name.
     static void SendMessageGetKey(std::string_view name, const MsgArgs& args);
 
-    // Drops every registration at once by starting a new, empty dispatcher.
+    // A listener of a service that lives for the whole run: like AddEventListener, and registered again when
+    // the dispatcher is cleared, so that a game's exit does not cut the service off.
+    static void AddServiceListener(std::string_view name, EventHandler handler);
+    static void RemoveServiceListener(std::string_view name, const EventHandler& handler);
+
+    // Drops every registration at once by starting a new dispatcher, which holds only the service listeners.
     static void ClearEvent();
 
     // An argument array of the given values.
@@ -56,6 +61,7 @@ private:
     std::unordered_map<std::string, Event, NameHash, std::equal_to<>> events_;
 
     static inline std::shared_ptr<MsgDispatcher> instance_;
+    static inline std::vector<std::pair<std::string, EventHandler>> serviceListeners_;
 };
 
 }  // namespace framework

@@ -1,0 +1,59 @@
+#include "framework/DataManagerBase.h"
+
+#include "framework/DataServerLink.h"
+#include "framework/EncryptedFileStore.h"
+#include "framework/SdkBridge.h"
+#include "framework/TypeRegistration.h"
+#include "resources/ILoginProcedure.h"
+
+namespace framework {
+
+QUELLMOOR_REGISTER_TYPE(DataManagerBase, void);
+
+namespace {
+
+// The account types TryGame and OnlyLogin never write files.
+bool AccountWritesFiles() {
+    return static_cast<int>(resources::ILoginProcedure::accountType) > 9;
+}
+
+}  // namespace
+
+std::string DataManagerBase::DataKey() const {
+    return TypeShortName(typeid(*this));
+}
+
+void DataManagerBase::SaveLocalData(const std::string& json) {
+    const bool synced = IsAutoSyn && SdkBridge::IsUseServer();
+    if (IsLocalSave) {
+        WriteLocalFile(json);
+        if (synced) DataServerLink::Current().AddGameVer(DataKey());
+    }
+    if (synced) DataServerLink::Current().RequestUploadGameData(DataKey(), json);
+}
+
+std::string DataManagerBase::ReadLocalData() {
+    return EncryptedFileStore::ReadLocalDataFile(DataKey(), IsAutoSyn);
+}
+
+void DataManagerBase::UpdataData(bool fromServer) {
+    if (fromServer && IsAutoSyn && SdkBridge::IsUseServer()) {
+        DataServerLink::Current().DownloadGameData(DataKey());
+        return;
+    }
+    UpdateDataCallBack(ReadLocalData());
+}
+
+void DataManagerBase::UpdateDataCallBack(const std::string& /*json*/) {}
+
+void DataManagerBase::SynServerTime(std::int64_t /*serverTime*/) {}
+
+void DataManagerBase::WriteLocalFile(const std::string& json) {
+    if (AccountWritesFiles()) EncryptedFileStore::SaveLocalDataFile(DataKey(), json, IsAutoSyn);
+}
+
+std::string DataManagerBase::ToString() const {
+    return TypeFullName(typeid(*this));
+}
+
+}  // namespace framework

@@ -1,0 +1,269 @@
+#include "sdk/AppUserManager.h"
+
+#include <any>
+
+#include "framework/AppSetting.h"
+#include "framework/CLog.h"
+#include "framework/GlobalEventType.h"
+#include "framework/InvariantNumber.h"
+#include "framework/Json.h"
+#include "platform/ComponentRegistry.h"
+#include "resources/ILoginProcedure.h"
+#include "sdk/AppInfoManager.h"
+#include "sdk/AppUserAndroid.h"
+#include "sdk/DynamicLinksData.h"
+#include "sdk/SecretMask.h"
+#include "sdk/Util.h"
+
+QUELLMOOR_COMPONENT("sdk.AppUserManager", sdk::AppUserManager, platform::Behaviour)
+
+namespace sdk {
+namespace {
+
+bool Ignored() {
+    return framework::AppSetting::IsIgnoreSDK;
+}
+
+std::int32_t ParsedOrZero(const std::string& text) {
+    try {
+        return framework::InvariantNumber::ParseInt32(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// The integer a message argument carries, when it carries one.
+std::optional<std::int64_t> IntegerArgument(const std::any& value) {
+    if (const auto* i = std::any_cast<std::int32_t>(&value)) return *i;
+    if (const auto* l = std::any_cast<std::int64_t>(&value)) return *l;
+    return std::nullopt;
+}
+
+void ReadAndDrop(const std::string& data) {
+    Util::DataParse(data);
+}
+
+}  // namespace
+
+void AppUserManager::Awake() {
+    instance_ = this;
+    // The data server reports an expired token also after a game cleared the dispatcher on its exit.
+    framework::MsgDispatcher::AddServiceListener(framework::GlobalEventType::HttpServerErrorCode,
+                                                 ErrorCodeHandler());
+    RegisterMessageHandler("loginCallback", [this](const std::string& data) { loginCallback(data); });
+    for (const char* answer :
+         {"loginAppServerCallback", "loginUploadUserDataCallback", "loginGetUserDataCallback"})
+        RegisterMessageHandler(answer, ReadAndDrop);
+}
+
+void AppUserManager::OnDestroy() {
+    framework::MsgDispatcher::RemoveServiceListener(framework::GlobalEventType::HttpServerErrorCode,
+                                                    ErrorCodeHandler());
+}
+
+framework::MsgDispatcher::EventHandler AppUserManager::ErrorCodeHandler() {
+    return framework::MsgDispatcher::EventHandler::Bind(this, &AppUserManager::HttpServerErrorCode);
+}
+
+bool AppUserManager::IsShowShare() {
+    return Ignored() ? false : AppUserAndroid::IsShowShare();
+}
+std::int32_t AppUserManager::GetShareMode() {
+    return Ignored() ? 0 : AppUserAndroid::GetShareMode();
+}
+void AppUserManager::ShareImage(const std::string& title, const std::string& content, const std::string& url,
+                                const std::string& imgFile) {
+    if (!Ignored()) AppUserAndroid::ShareImage(title, content, url, imgFile);
+}
+void AppUserManager::ShareText(const std::string& title, const std::string& content, const std::string& url) {
+    if (!Ignored()) AppUserAndroid::ShareText(title, content, url);
+}
+AppUserManager::JavaString AppUserManager::GetShareUrl() {
+    return Ignored() ? JavaString() : AppUserAndroid::GetShareUrl();
+}
+void AppUserManager::ShareApp(std::int32_t Sharetype, const std::string& title, const std::string& content,
+                              const std::string& imgFile, const std::vector<std::string>& Args,
+                              std::int32_t count) {
+    if (!Ignored()) AppUserAndroid::ShareApp(Sharetype, title, content, imgFile, Args, count);
+}
+bool AppUserManager::ShowLogin() {
+    return Ignored() ? false : AppUserAndroid::ShowLogin();
+}
+void AppUserManager::LoginComStatic(std::int32_t inOrOut) {
+    if (!Ignored()) AppUserAndroid::LoginComStatic(inOrOut);
+}
+bool AppUserManager::IsShowFeedback() {
+    return Ignored() ? false : AppUserAndroid::IsShowFeedback();
+}
+void AppUserManager::ShowFeedback() {
+    if (!Ignored()) AppUserAndroid::ShowFeedback();
+}
+void AppUserManager::ShowUpdateDalogStatic() {
+    if (!Ignored()) AppUserAndroid::ShowUpdateDalogStatic();
+}
+bool AppUserManager::IsRequestLocationInEeaOrUnknownStatic() {
+    return Ignored() ? false : AppUserAndroid::IsRequestLocationInEeaOrUnknownStatic();
+}
+void AppUserManager::ShowGDPRDialogStatic() {
+    if (!Ignored()) AppUserAndroid::ShowGDPRDialogStatic();
+}
+bool AppUserManager::IsShowEvaluate() {
+    return Ignored() ? false : AppUserAndroid::IsShowEvaluate();
+}
+std::int32_t AppUserManager::GetEvaluateMode() {
+    return Ignored() ? 0 : AppUserAndroid::GetEvaluateMode();
+}
+void AppUserManager::ShowEvaluate() {
+    if (!Ignored()) AppUserAndroid::ShowEvaluate();
+}
+void AppUserManager::CheckNeedCertification() {
+    if (!Ignored()) AppUserAndroid::CheckNeedCertification();
+}
+void AppUserManager::ShowCertification() {
+    if (!Ignored()) AppUserAndroid::ShowCertification();
+}
+std::int32_t AppUserManager::LoginServerStateStatic() {
+    return Ignored() ? 0 : AppUserAndroid::LoginServerStateStatic();
+}
+void AppUserManager::LoginAppServerStatic() {
+    if (!Ignored()) AppUserAndroid::LoginAppServerStatic();
+}
+void AppUserManager::LoginUploadUserDataStatic(const std::string& keyInfo, const std::string& valueInfo) {
+    if (!Ignored()) AppUserAndroid::LoginUploadUserDataStatic(keyInfo, valueInfo);
+}
+void AppUserManager::LoginGetUserDataStatic(const std::string& keyInfo) {
+    if (!Ignored()) AppUserAndroid::LoginGetUserDataStatic(keyInfo);
+}
+AppUserManager::JavaString AppUserManager::LoginGetCurrentUserInfo() {
+    return Ignored() ? JavaString() : AppUserAndroid::LoginGetCurrentUserInfo();
+}
+void AppUserManager::LoginDismissDialog() {
+    if (!Ignored()) AppUserAndroid::LoginDismissDialog();
+}
+std::int32_t AppUserManager::GetUnderAgeLimitLevelStatic() {
+    return Ignored() ? 0 : AppUserAndroid::GetUnderAgeLimitLevelStatic();
+}
+void AppUserManager::ShowEligibleAgeAlertStatic() {
+    if (!Ignored()) AppUserAndroid::ShowEligibleAgeAlertStatic();
+}
+bool AppUserManager::IsShowForeignPolicy() {
+    return Ignored() ? false : AppUserAndroid::IsShowForeignPolicy();
+}
+void AppUserManager::GotoPrivacyPolicyForeignStatic() {
+    if (!Ignored()) AppUserAndroid::GotoPrivacyPolicyForeignStatic();
+}
+void AppUserManager::GotoTermsServiceForeignStatic() {
+    if (!Ignored()) AppUserAndroid::GotoTermsServiceForeignStatic();
+}
+
+std::int32_t AppUserManager::GetOrganicInstallStatic() {
+    const std::int32_t kind = Ignored() ? 0 : AppUserAndroid::GetOrganicInstallStatic();
+    framework::CLog::LogCode("调用代理层getOrganicInstallStatic: 结果为:[" + std::to_string(kind) + "]");
+    return kind;
+}
+
+void AppUserManager::GameServiceUnlockAchievements(std::int32_t atype, const std::string& achievementId,
+                                                   std::int32_t increment) {
+    if (!Ignored()) AppUserAndroid::GameServiceUnlockAchievements(atype, achievementId, increment);
+    framework::CLog::LogCode("调用代理层gameServiceUnlockAchievements:atype[" + std::to_string(atype) +
+                             "]achievementId[" + achievementId + "]increment[" + std::to_string(increment) +
+                             "]");
+}
+
+void AppUserManager::GameServiceShowAchievements() {
+    if (!Ignored()) AppUserAndroid::GameServiceShowAchievements();
+    framework::CLog::LogCode("调用代理层gameServiceShowAchievements:");
+}
+
+bool AppUserManager::GameServiceIsShowAchievements() {
+    const bool shown = !Ignored() && AppUserAndroid::GameServiceIsShowAchievements();
+    framework::CLog::LogCode(std::string("调用代理层gameServiceIsShowAchievements: 结果为:[") +
+                             (shown ? "True" : "False") + "]");
+    return shown;
+}
+
+void AppUserManager::GameShareDynamicLinks(const std::string& aJson) {
+    if (!Ignored()) AppUserAndroid::GameShareDynamicLinks(aJson);
+    framework::CLog::LogCode("调用代理层gameShareDynamicLinks:aJson[" + aJson + "]");
+}
+
+AppUserManager::JavaString AppUserManager::GameGetCurDynamicLinks() {
+    JavaString links = Ignored() ? JavaString() : AppUserAndroid::GameGetCurDynamicLinks();
+    framework::CLog::LogCode("调用代理层gameGetCurDynamicLinks: 结果为:[" + links.value_or("") + "]");
+    return links;
+}
+
+bool AppUserManager::IsUseServer() {
+    return static_cast<int>(resources::ILoginProcedure::accountType) > 10 &&
+           !resources::ILoginProcedure::IsTokenInvalid;
+}
+
+bool AppUserManager::IsShowShare_Override() {
+    return !framework::AppSetting::IsVersionPackage && IsShowShare();
+}
+
+bool AppUserManager::ShowLogin_Override() {
+    return !framework::AppSetting::IsVersionPackage && ShowLogin();
+}
+
+void AppUserManager::LoginComStatic_Override(std::int32_t inOrOut, LoginCallback callback) {
+    LoginCallBack = std::move(callback);
+    LoginComStatic(inOrOut);
+}
+
+void AppUserManager::ShowShare(const std::string& DefaultTitle, const std::string& /*Url*/) {
+    std::string title = AppInfoManager::GetOnlineConfigParams("EnShare").value_or("");
+    if (title.empty()) title = DefaultTitle;
+    const std::string link = GetShareUrl().value_or("");
+    ShareText(title + link, title + link, link);
+}
+
+void AppUserManager::ShowShareApp(std::int32_t ShareType, const std::string& Title,
+                                  const std::string& DefaulContent) {
+    ShareApp(ShareType, Title, DefaulContent, "", {}, 0);
+}
+
+void AppUserManager::ShowShareApp(std::int32_t ShareType, const std::string& Title,
+                                  const std::string& DefaulContent, const std::string& ShareImg,
+                                  const std::vector<std::string>& Args) {
+    ShareApp(ShareType, Title, DefaulContent, ShareImg, Args, 0);
+}
+
+void AppUserManager::ShowShareApp(std::int32_t ShareType, const std::string& Title,
+                                  const std::string& DefaulContent, const std::vector<std::string>& Args) {
+    ShareApp(ShareType, Title, DefaulContent, "", Args, 0);
+}
+
+void AppUserManager::FirebaseDynamicLinks(const std::string& Title, const std::string& DefaulContent,
+                                          const std::string& urlparam) {
+    GameShareDynamicLinks(framework::Json::ToJson(DynamicLinksData{Title, DefaulContent, urlparam}));
+}
+
+AppUserManager::JavaString AppUserManager::FirebaseGetDynamicLinks() {
+    return GameGetCurDynamicLinks();
+}
+
+bool AppUserManager::IsShowGameCollection() {
+    const JavaString parameter = AppInfoManager::GetOnlineConfigParams("ShowMoreGame");
+    if (Ignored() || !AppInfoManager::IsInstallVersion()) return true;
+    return parameter == "0";
+}
+
+void AppUserManager::loginCallback(const std::string& data) {
+    framework::CLog::Log("Login:收到登陆回调" + SecretMask::CallbackText(data));
+    const auto parsed = Util::DataParse(data);
+    const std::int32_t code = ParsedOrZero(Util::Value(parsed, "code"));
+    const std::string userInfo = Util::Value(parsed, "userInfo");
+    if (LoginProcedure) LoginProcedure->loginCallback(code, userInfo);
+    if (LoginCallBack) LoginCallBack(code, userInfo);
+}
+
+void AppUserManager::HttpServerErrorCode(const framework::MsgArgs& args) {
+    if (!args || args->size() < 2) return;
+    const auto code = IntegerArgument((*args)[0]);
+    if (!code || *code != kTokenInvalid) return;
+    resources::ILoginProcedure::IsTokenInvalid = true;
+    if (LoginProcedure) LoginProcedure->LoginInvalid();
+}
+
+}  // namespace sdk
