@@ -11,9 +11,9 @@
 #include "framework/FileManager.h"
 #include "framework/FilePathHelper.h"
 #include "framework/GamePath.h"
+#include "framework/GlobalData.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
-#include "framework/UserDataKey.h"
 #include "framework/UserDataPrefs.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
@@ -26,21 +26,6 @@ namespace resources {
 namespace {
 
 using framework::CLog;
-
-// The logged-in user and whether this device's offline data went to an account already: the global data
-// keeps both under one preferences key, the text and the integer slot.
-std::string LoginUserID() {
-    return framework::UserDataPrefs::GetString(framework::UserDataKey::LoginUserID);
-}
-void SetLoginUserID(const std::string& uid) {
-    framework::UserDataPrefs::SetString(framework::UserDataKey::LoginUserID, uid);
-}
-int IsSynLocalData() {
-    return framework::UserDataPrefs::GetInt(framework::UserDataKey::LoginUserID);
-}
-void SetIsSynLocalData(int value) {
-    framework::UserDataPrefs::SetInt(framework::UserDataKey::LoginUserID, value);
-}
 
 std::unique_ptr<GameDataVersionMgr>& Slot() {
     static std::unique_ptr<GameDataVersionMgr> instance;
@@ -75,7 +60,7 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool isFocusUpdate, bool is
     forceDownload_ = isFocusUpdate;
 
     const std::string uidText = std::to_string(uid);
-    const std::string previous = LoginUserID();
+    const std::string previous = framework::GlobalData::LoginUserID();
     bool reload = false;
     if (previous == uidText) {
         platform::Log::Info("GameData:和上次登陆ID一样 不用刷新内存数据");
@@ -84,7 +69,7 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool isFocusUpdate, bool is
         platform::Log::Info("GameData:上次登陆的UserID:" + previous);
         reload = true;
     }
-    SetLoginUserID(uidText);
+    framework::GlobalData::SetLoginUserID(uidText);
 
     if (forceDownload_) {
         DataSyncReporter::ReportLoginFocusUpdate();
@@ -94,8 +79,9 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool isFocusUpdate, bool is
     framework::GamePath::Instance().ReshMineGameDataPath();
 
     forceUpload_ = false;
-    platform::Log::Info("GameData:IsSynLocalData：" + std::to_string(IsSynLocalData()));
-    if (IsSynLocalData() == 0 && isNewPlayer) {
+    platform::Log::Info("GameData:IsSynLocalData：" +
+                        std::to_string(framework::GlobalData::IsSynLocalData()));
+    if (framework::GlobalData::IsSynLocalData() == 0 && isNewPlayer) {
         // The models keep the offline state that is about to be uploaded.
         DataSyncReporter::ReportLoginFocusUpload();
         forceUpload_ = true;
@@ -279,7 +265,7 @@ void GameDataVersionMgr::CheckSyncFinished() {
     if (!needDownload_.empty() || !needUpload_.empty()) return;
     if (forceUpload_) {
         platform::Log::Info("Login:账号数据同步 强制上传数据完成，把本地数据标识成无法再次绑定");
-        SetIsSynLocalData(1);
+        framework::GlobalData::SetIsSynLocalData(1);
         framework::UserDataPrefs::OnSave();
     }
     FinishSync();

@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "framework/CLog.h"
+#include "framework/DataServerLink.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/Utility.h"
 #include "platform/SceneObject.h"
+#include "resources/GameDataVersionMgr.h"
 #include "resources/HttpNetAcion.h"
 #include "resources/HttpProtocolType.h"
 #include "resources/HttpRequestRecords.h"
@@ -53,13 +55,28 @@ void HttpManager::Init(const std::string& baseUrl, std::shared_ptr<IProtocolVeri
     HttpUrl::InitUrls();
     verifier_ = std::move(verifier);
     HttpNetAcion::RegisterResponseActions();
+    LinkDataManagers();
     IsInited = true;
 }
 
 void HttpManager::Dispose() {
     HttpUrl::ClearUrls();
     HttpNetAcion::ClearResponseActions();
+    framework::DataServerLink::Current() = {};
     IsInited = false;
+}
+
+// While the server is in use the data managers bump their versions, queue their uploads and ask for their
+// data through these.
+void HttpManager::LinkDataManagers() {
+    auto& link = framework::DataServerLink::Current();
+    link.addGameVer = [](const std::string& key) { GameDataVersionMgr::Instance().AddGameVer(key); };
+    link.requestUploadGameData = [](const std::string& key, const std::string& json) {
+        Instance().RequestUploadGameData(key, json);
+    };
+    link.downloadGameData = [](const std::string& key) {
+        GameDataVersionMgr::Instance().RequestGameData({key});
+    };
 }
 
 bool HttpManager::VerifyRequest(int protocol, const IRequesData* request) const {

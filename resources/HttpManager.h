@@ -29,10 +29,11 @@ public:
 
     bool IsInited = false;
 
-    // Arms the client: the base address (when not empty), the protocols' addresses, the verifier and the
-    // default response actions. Nothing happens while it is armed already.
+    // Arms the client: the base address (when not empty), the protocols' addresses, the verifier, the default
+    // response actions and the data managers' link to the server. Nothing happens while it is armed already.
     void Init(const std::string& baseUrl, std::shared_ptr<IProtocolVerify> verifier);
-    // Disarms it: the added addresses and every response action go; the fixed addresses stay.
+    // Disarms it: the added addresses, every response action and the data managers' link go; the fixed
+    // addresses stay.
     void Dispose();
 
     // The one send path; a null request is sent as a GET without a body.
@@ -57,6 +58,7 @@ public:
     void Update() override;
 
 private:
+    static void LinkDataManagers();
     bool VerifyRequest(int protocol, const IRequesData* request) const;
     void OnWebRequestResult(int status, const framework::GameFrameworkEventArgs& args);
     void OnResponse(int protocol, const std::string& url, const std::string& text);

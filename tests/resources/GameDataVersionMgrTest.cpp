@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/DataManagerBase.h"
 #include "framework/EncryptedFileStore.h"
 #include "framework/GamePath.h"
 #include "framework/UserDataKey.h"
 #include "framework/UserDataPrefs.h"
+#include "platform/SceneObject.h"
 #include "resources/DataSyncReporter.h"
 #include "resources/GameDataVersionMgr.h"
+#include "resources/HttpProtocolType.h"
+#include "resources/ILoginProcedure.h"
+#include "resources/WebRequestManager.h"
+#include "sdk/AppUserManager.h"
 #include "tests/resources/ServerFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -280,6 +286,64 @@ TEST_F(GameDataVersionMgrTest, SavingBumpsAKeysVersion) {
     EXPECT_EQ(sync.LocalVersion("A"), 0);
     sync.AddGameVer("A");
     EXPECT_EQ(VersionFile(), (std::map<std::string, int>{{"A", 1}}));
+}
+
+// A data manager whose state is its JSON text.
+class TextModel final : public framework::DataManagerBase {
+public:
+    explicit TextModel(std::string key) : key_(std::move(key)) {}
+    std::string DataKey() const override { return key_; }
+    void OnInit() override {}
+    void OnSave() override { SaveLocalData(R"({"saved":true})"); }
+    void OnRelease() override {}
+
+private:
+    std::string key_;
+};
+
+// The account type decides whether a model's save writes its file, and the server's use whether the save
+// bumps the version and goes up; a token the server calls invalid ends the server's use.
+TEST_F(GameDataVersionMgrTest, SavingAModelFollowsTheAccountType) {
+    using resources::AccountType;
+    using resources::ILoginProcedure;
+    platform::SceneObject::Create("VexoSDKManager")->AddComponent<sdk::AppUserManager>();
+    struct Case {
+        AccountType type;
+        bool tokenInvalid;
+        bool file;
+        bool uploaded;
+    };
+    const std::vector<Case> cases = {
+        {AccountType::Account, false, true, true},     {AccountType::Tourist, false, true, true},
+        {AccountType::None, false, true, false},       {AccountType::TryGame, false, false, false},
+        {AccountType::OnlyLogin, false, false, false}, {AccountType::Account, true, true, false},
+    };
+    Device(std::to_string(kUid), 1, {}, {});
+    int round = 0;
+    for (const auto& c : cases) {
+        const std::string key = "Key" + std::to_string(++round);
+        SCOPED_TRACE(key);
+        ILoginProcedure::accountType = c.type;
+        ILoginProcedure::IsTokenInvalid = false;
+        if (c.tokenInvalid) {
+            // The server's answer 1006 reaches the SDK bridge, which stops the server's use.
+            server.SetFault("/sys/nowTime", {0, false, resources::HttpErrorCode::TOKEN_INVALID, "expired"});
+            resources::HttpManager::Instance().RequestServerTime();
+            ASSERT_TRUE(RunUntilMessage(GlobalEventType::HttpServerErrorCode));
+            EXPECT_TRUE(ILoginProcedure::IsTokenInvalid);
+        }
+        TextModel model(key);
+        model.OnSave();
+        RunFrames(5);
+        ASSERT_TRUE(
+            RunUntil([&] { return resources::WebRequestManager::Instance().WorkingAgentCount() == 0; }));
+        EXPECT_EQ(std::filesystem::exists(UserFile(key)), c.file);
+        EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion(key),
+                  c.uploaded ? std::optional(0) : std::nullopt);
+        EXPECT_EQ(server.PlayerData(kUid, key).has_value(), c.uploaded);
+    }
+    ILoginProcedure::accountType = AccountType::None;
+    ILoginProcedure::IsTokenInvalid = false;
 }
 
 TEST_F(GameDataVersionMgrTest, DataOutsideASyncOnlyReachTheModels) {
