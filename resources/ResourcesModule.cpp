@@ -4,6 +4,7 @@
 #include <set>
 
 #include "framework/CLog.h"
+#include "framework/GlobalData.h"
 #include "framework/ListPool.h"
 #include "framework/TypeRegistration.h"
 #include "framework/Utility.h"
@@ -12,7 +13,7 @@
 #include "platform/assets/PackageIndex.h"
 #include "resources/AssetPackageManager.h"
 #include "resources/AssetResLoader.h"
-#include "resources/NeighbourCalls.h"
+#include "resources/DownloadManager.h"
 #include "resources/PackageNameRules.h"
 #include "resources/SceneLoader.h"
 
@@ -178,7 +179,7 @@ void ResourcesModule::UnloadAllAssetPackage(std::vector<std::string>& keep) {
         }
         _loaderCache.erase(name);
     }
-    if (!NeighbourCalls::IsReleaseVersion() && _loaderCache.size() != _loadedAssetPackage.size()) {
+    if (!framework::GlobalData::IsReleaseVersion() && _loaderCache.size() != _loadedAssetPackage.size()) {
         framework::CLog::Warning(framework::Utility::Text::Format(
             "ResourcesModule：卸载资源异常，_loaderCache个数[{0}]和_loadedAssetPackage个数[{1}]不一样",
             _loaderCache.size(), _loadedAssetPackage.size()));
@@ -195,6 +196,26 @@ void ResourcesModule::UnloadAllAssetPackage(std::vector<std::string>& keep) {
 
 bool ResourcesModule::CheckLocalAssetHave(const std::string& name) const {
     return bundleServices && bundleServices->CheckHaveLocalAsset(name);
+}
+
+int ResourcesModule::DownloadAsset(const std::string& name, int priority) {
+    if (CheckLocalAssetHave(name)) {
+        framework::CLog::LogCode("不进行资源下载-因为资源已经存在与本地=" + name);
+        return -1;
+    }
+    if (!bundleServices) return -1;
+    const auto info = bundleServices->GetAssetPackageInfo(name);
+    auto& downloads = DownloadManager::Instance();
+    const int id = downloads.HaveDownTask(info.RemoteURL());
+    if (id == -1) return downloads.AddDownload(info.LocalPath(), info.RemoteURL());
+    ChangeDownloadPriority(id, priority);
+    framework::CLog::LogCode("资源已经在等待下载中" + name);
+    return id;
+}
+
+void ResourcesModule::ChangeDownloadPriority(int serialId, int priority) {
+    auto& downloads = DownloadManager::Instance();
+    if (downloads.HaveDownTask(serialId)) downloads.ChangeDownTaskPriority(serialId, priority);
 }
 
 void ResourcesModule::EnqueueLoader(std::shared_ptr<ResLoader> loader) {

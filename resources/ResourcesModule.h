@@ -66,6 +66,11 @@ public:
     void UnloadAllAssetPackage(const std::vector<std::string>& keep);
 
     bool CheckLocalAssetHave(const std::string& name) const;
+    // Starts the download of a package that is not on the device, from the address its bundle service gives
+    // to the local path it gives; answers the download's serial id, or -1 when the package is local. A
+    // package already downloading keeps its download, moved to the priority.
+    int DownloadAsset(const std::string& name, int priority);
+    void ChangeDownloadPriority(int serialId, int priority);
 
     // For the loaders.
     void EnqueueLoader(std::shared_ptr<ResLoader> loader);

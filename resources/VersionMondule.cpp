@@ -18,6 +18,7 @@
 #include "resources/NeighbourCalls.h"
 #include "resources/ResourcesModule.h"
 #include "resources/StreamingPatchHelper.h"
+#include "sdk/SDKToolManager.h"
 
 namespace resources {
 
@@ -114,7 +115,7 @@ platform::Routine VersionMondule::LoadAssetPackFileList(int packType) {
     framework::CLog::LogCode("资源进行了谷歌资源分包");
     const std::string game = framework::AppSetting::MineGameName();
     co_await platform::WaitForSeconds{0.5f};
-    auto path = NeighbourCalls::GetGoogleAssetPath(game).value_or("");
+    auto path = sdk::SDKToolManager::GetGoogleAssetPath(game).value_or("");
     if (path.empty()) {
         framework::CLog::Error("谷歌资源未下载完成");
         co_return;

@@ -11,6 +11,7 @@
 #include "platform/assets/TextAsset.h"
 #include "resources/AssetPackageManager.h"
 #include "resources/AssetResLoader.h"
+#include "resources/DownloadManager.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/ResourcesModule.h"
 #include "resources/SceneLoader.h"
@@ -275,6 +276,32 @@ TEST_F(Resources, UnloadingAllButAKeepListAnswersAbandonedLoads) {
     module().LoadAsset("UI/UIRoot.template", Keep(again));
     ASSERT_TRUE(RunUntil([&] { return again.calls == 1; }));
     EXPECT_TRUE(again.info && again.info->MyAssetPackage());
+}
+
+// A bundle service whose packages are downloaded: none is local, each has an address.
+class RemoteServices : public resources::IBundleServices {
+public:
+    explicit RemoteServices(std::string folder) : folder_(std::move(folder)) {}
+    bool CheckContentIntegrity(const std::string&) const override { return true; }
+    resources::BundleAssetInfo GetAssetPackageInfo(const std::string& name) const override {
+        return resources::BundleAssetInfo(name, folder_ + "/" + name, "http://127.0.0.1:9/" + name, 1, false);
+    }
+    bool CheckHaveLocalAsset(const std::string& name) const override { return name == "local.engine3d"; }
+
+private:
+    std::string folder_;
+};
+
+TEST_F(Resources, MissingPackagesDownloadOnceAndLocalOnesNot) {
+    ResourcesModule::bundleServices = std::make_shared<RemoteServices>(root + "/downloads");
+    EXPECT_EQ(module().DownloadAsset("local.engine3d", 0), -1);
+    EXPECT_TRUE(Logged("不进行资源下载-因为资源已经存在与本地=local.engine3d"));
+    const int id = module().DownloadAsset("far.engine3d", 0);
+    EXPECT_GE(id, 0);
+    EXPECT_EQ(module().DownloadAsset("far.engine3d", 5), id);
+    EXPECT_TRUE(Logged("资源已经在等待下载中far.engine3d"));
+    EXPECT_NE(module().DownloadAsset("other.engine3d", 0), id);
+    resources::DownloadManager::Instance().RemoveAllDownloads();
 }
 
 TEST_F(Resources, TheHelperAddsTheGamesFolders) {
