@@ -14,6 +14,10 @@
 #include "platform/Window.h"
 #include "platform/WindowInput.h"
 #include "platform/World.h"
+#include "platform/Screen.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/WorldRenderer.h"
 
 namespace app {
 namespace {
@@ -55,7 +59,11 @@ int GameLoop::Run() {
     }
     platform::Input::Attach(platform::World::Get());
     std::unique_ptr<platform::WindowInput> windowInput;
-    if (window) windowInput = std::make_unique<platform::WindowInput>(*window);
+    if (window) {
+        windowInput = std::make_unique<platform::WindowInput>(*window);
+        OpenAudio();
+        DrawWorldInto(*window);
+    }
     std::unique_ptr<platform::ScriptedInput> scripted;
     if (script_) scripted = std::make_unique<platform::ScriptedInput>(std::move(*script_));
 
@@ -65,7 +73,23 @@ int GameLoop::Run() {
     scripted.reset();
     windowInput.reset();
     Shutdown(frames);
+    if (window) platform::TextureCache::Release(window->renderer());
     return 0;
+}
+
+// The world's cameras draw into the window in the frame's render step, before the UI.
+void GameLoop::DrawWorldInto(platform::Window& window) {
+    SDL_Renderer* renderer = window.renderer();
+    platform::World::Get().AddPhaseHook(platform::FramePhase::Render, [renderer] {
+        platform::RenderWorld(renderer, platform::Screen::width(), platform::Screen::height());
+    });
+}
+
+// A window run is heard; without a sound card the mixer stays the silent device and keeps the same time.
+void GameLoop::OpenAudio() {
+    std::string error;
+    if (!platform::AudioMixer::Get().OpenDevice(error))
+        platform::Log::Warning("No sound (" + error + "): sounds play silently.");
 }
 
 bool GameLoop::Running(int framesDone) const {
@@ -112,6 +136,7 @@ void GameLoop::Shutdown(int framesDone) {
     line << "Stopped after " << framesDone << " frames (" << platform::Time::unscaledTimeAsDouble() << " s).";
     platform::Log::Info(line.str());
     platform::World::Reset();
+    platform::AudioMixer::Get().CloseDevice();
     platform::PlayerPrefs::Save();
     platform::Log::CloseFile();
 }

@@ -26,6 +26,8 @@ public:
     int Run();
 
 private:
+    void OpenAudio();
+    void DrawWorldInto(platform::Window& window);
     int RunHeadless();
     int RunWindowed(platform::Window& window);
     bool Running(int framesDone) const;

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,12 +9,14 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/android/Device.h"
+#include "platform/android/MixedSoundPoolOutput.h"
 
 namespace {
 
 // The phone's default answers, then the file given on the command line over them.
 bool LoadDevice(const std::string& deviceFile) {
     auto& device = platform::android::Device::Get();
+    device.soundPool().SetOutput(std::make_unique<platform::android::MixedSoundPoolOutput>());
     const std::string defaults = platform::android::Device::FindDefaultFile();
     if (!defaults.empty()) device.Load(defaults);
     // A bad file has already been reported through the log.

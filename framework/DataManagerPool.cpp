@@ -4,6 +4,7 @@
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
+#include "framework/DataManagerPoolModels.h"
 #include "framework/ModelRegister.h"
 #include "framework/TypeRegistration.h"
 #include "platform/Log.h"
@@ -29,6 +30,7 @@ void DataManagerPool::OnInit() {
     models_.clear();
     initialised_ = true;
     RegisterModels();
+    resources::PlayerDataModels::Install(std::make_shared<DataManagerPoolModels>());
     CLog::LogCode("初始化DataManagerPool完成");
 }
 
@@ -101,6 +103,7 @@ void DataManagerPool::OnRelease() {
     SaveData();
     for (const auto& entry : models_) entry.second->OnRelease();
     models_.clear();
+    resources::PlayerDataModels::Install(nullptr);
 }
 
 void DataManagerPool::SetSaveDisabled(bool disabled) {

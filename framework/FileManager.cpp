@@ -16,6 +16,7 @@
 #include "framework/EncryptedFileStore.h"
 #include "framework/FilePathHelper.h"
 #include "framework/StringTools.h"
+#include "platform/File.h"
 #include "platform/Time.h"
 
 namespace fs = std::filesystem;
@@ -84,21 +85,6 @@ void LowerAll(std::vector<std::string>& texts) {
     for (auto& text : texts) text = Lower(text);
 }
 
-std::string TemporaryName(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-}
-
-void WriteAllTo(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ThrowErrno("write", path, errno);
-        written += static_cast<std::size_t>(n);
-    }
-}
-
 }  // namespace
 
 FileManager& FileManager::Instance() {
@@ -108,27 +94,10 @@ FileManager& FileManager::Instance() {
 
 void FileManager::WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
     Instance().CheckFileSavePath(path);
-    std::string temporary;
-    int fd = -1;
-    do {
-        temporary = TemporaryName(path);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EEXIST);
-    if (fd < 0) ThrowErrno("open", temporary, errno);
-    try {
-        WriteAllTo(fd, bytes, temporary);
-    } catch (...) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    const bool closed = ::close(fd) == 0;
-    const int closeError = errno;
-    if (!closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = closed ? errno : closeError;
-        ::unlink(temporary.c_str());
-        ThrowErrno(closed ? "rename" : "close", path, error);
-    }
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // Not flushed to the disk: saves happen within a frame, and the rename alone keeps the old file whole.
+    if (const std::error_code code = platform::File::ReplaceWhole(path, view, false))
+        throw fs::filesystem_error("write", fs::path(path), code);
 }
 
 template <class Save>

@@ -65,20 +65,25 @@ std::optional<std::string> File::ReadAll(const std::string& path, std::string* e
     return content;
 }
 
-bool File::WriteAllAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+std::error_code File::ReplaceWhole(const std::string& path, std::string_view bytes, bool durable) {
     const std::string temporary = TemporaryPathFor(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return Fail(error, "cannot write", path, errno);
-    const bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    if (fd < 0) return {errno, std::generic_category()};
+    const bool written = WriteFully(fd, bytes) && (!durable || ::fsync(fd) == 0);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const int closeError = errno;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = !written ? writeError : !closed ? closeError : errno;
         ::unlink(temporary.c_str());
-        return Fail(error, "cannot write", path, code);
+        return {code, std::generic_category()};
     }
-    return true;
+    return {};
+}
+
+bool File::WriteAllAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    const std::error_code code = ReplaceWhole(path, bytes, true);
+    return !code || Fail(error, "cannot write", path, code.value());
 }
 
 bool File::CreateDirectories(const std::string& path, std::string* error) {

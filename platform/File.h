@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -14,6 +15,10 @@ class File {
 public:
     static std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
     static bool WriteAllAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+    // The same write for callers that report failures themselves. Without `durable` the bytes are not flushed
+    // to the disk before the rename: readers still see the old file or the new one, never part of one, and
+    // frequent saves stay cheap.
+    static std::error_code ReplaceWhole(const std::string& path, std::string_view bytes, bool durable);
     // Creates the folder and any missing parents; true when it exists afterwards.
     static bool CreateDirectories(const std::string& path, std::string* error = nullptr);
     static bool Exists(const std::string& path);

@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace platform {
 namespace {
@@ -49,6 +50,7 @@ void World::Reset() {
     RoutineScheduler::Get().Clear();
     SceneManager::Reset();
     delete std::exchange(world, nullptr);
+    AudioMixer::Get().Reset();
     Clock::Get().Reset();
     ClearQueuedMessages();
     MainThread::Clear();

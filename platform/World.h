@@ -22,7 +22,7 @@ public:
     static World& Get();
     // Destroys every object (their OnDisable and OnDestroy run) and starts an empty world: a fresh process, for
     // tests and for quitting. Never from inside a frame. Waiting routines and tasks, queued messages and work
-    // posted to the main thread are dropped.
+    // posted to the main thread are dropped; the mixer is silenced and its listener restored.
     static void Reset();
 
     Scene& activeScene() { return *active_; }

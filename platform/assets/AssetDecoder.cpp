@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "platform/assets/AssetPackageManifest.h"
-#include "platform/assets/AudioClip.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDecoder.h"
 #include "platform/assets/Font.h"
-#include "platform/assets/Material.h"
+#include "platform/render/Material.h"
 #include "platform/assets/PackageArchive.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TemplateAsset.h"
@@ -25,6 +26,13 @@ std::vector<std::uint8_t> ByteVector(const std::string& text) {
     return {bytes.begin(), bytes.end()};
 }
 
+// A sound that cannot be decoded fails its load rather than playing silence.
+std::shared_ptr<Asset> DecodedClip(const std::string& name, const std::string& contents, std::string& error) {
+    auto decoded = DecodeAudio(Bytes(contents), error);
+    if (!decoded) return nullptr;
+    return AudioClip::Create(name, decoded->channels, decoded->frequency, std::move(decoded->samples));
+}
+
 std::shared_ptr<Asset> Make(const PackageIndex::AssetEntry& entry, std::string contents,
                             const std::string& data, const std::string& packageName, std::string& error) {
     const std::string& name = entry.name;
@@ -40,7 +48,7 @@ std::shared_ptr<Asset> Make(const PackageIndex::AssetEntry& entry, std::string c
             return texture ? SpriteAtlas::Build(name, std::move(texture), data, error) : nullptr;
         }
         case AssetType::AudioClip:
-            return AudioClip::FromBytes(name, ByteVector(contents), error);
+            return DecodedClip(name, contents, error);
         case AssetType::Material:
             return Material::Parse(name, contents, error);
         case AssetType::Font:

@@ -8,13 +8,14 @@
 #include "platform/Rect.h"
 #include "platform/assets/AssetRef.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/render/SpriteSource.h"
 
 namespace platform {
 
 // A rectangle of a texture shown as an image. The rectangle is in the texture's pixel coordinates (top-left
 // origin); the pivot is a fraction of the rectangle with (0, 0) at its bottom-left corner and (1, 1) at its
 // top-right corner, as the engine counts it.
-class Sprite : public Asset {
+class Sprite : public Asset, public SpriteSource {
 public:
     static constexpr AssetType kType = AssetType::Sprite;
     static constexpr float kDefaultPixelsPerUnit = 100.0f;
@@ -28,9 +29,10 @@ public:
 
     AssetRef<Texture2D> texture() const { return AssetRef<Texture2D>(texture_); }
     const Rect& rect() const { return rect_; }
-    const Rect& textureRect() const { return rect_; }
-    const glm::vec2& pivot() const { return pivot_; }
-    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    const Rect& textureRect() const override { return rect_; }
+    const glm::vec2& pivot() const override { return pivot_; }
+    float pixelsPerUnit() const override { return pixelsPerUnit_; }
+    std::shared_ptr<const TextureSource> textureSource() const override { return texture_; }
 
 private:
     std::shared_ptr<Texture2D> texture_;

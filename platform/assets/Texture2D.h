@@ -9,12 +9,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/assets/Asset.h"
+#include "platform/render/TextureSource.h"
 
 namespace platform {
 
 // An RGBA image, 8 bits a channel. Pixel coordinates start at the top-left corner, rows run downwards (the
 // order of PNG files and of SDL surfaces); sprite rectangles use the same coordinates.
-class Texture2D : public Asset {
+class Texture2D : public Asset, public TextureSource {
 public:
     static constexpr AssetType kType = AssetType::Texture2D;
     // Larger images are refused: a damaged header must not make the loader allocate gigabytes.
@@ -32,9 +33,9 @@ public:
     bool LoadImage(std::span<const std::uint8_t> png);
     std::vector<std::uint8_t> EncodeToPNG() const;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    const std::vector<std::uint8_t>& pixels() const override { return pixels_; }
 
     // Pixel access; a rectangle outside the texture throws std::out_of_range.
     glm::u8vec4 GetPixel(int x, int y) const;
@@ -44,7 +45,7 @@ public:
 
     // Marks the pixels as changed so that renderers upload them again.
     void Apply() { ++version_; }
-    int version() const { return version_; }
+    int version() const override { return version_; }
 
 protected:
     void ReleaseContents() override;

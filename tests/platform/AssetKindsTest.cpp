@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetPackageManifest.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Material.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Material.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/Texture2D.h"
 #include "tests/platform/AssetFixture.h"
@@ -75,7 +75,7 @@ std::string WavWithExtraChunk() {
     return wav;
 }
 
-TEST(AudioClipTest, LengthFrequencyAndChannelsComeFromTheHeader) {
+TEST(PackedSoundTest, LengthFrequencyAndChannelsComeFromTheHeader) {
     const SoundCase cases[] = {
         {"16-bit mono", asset_testing::Wav(22050, 1, 16, 22050), 22050, 1, 1.0f},
         {"8-bit stereo after an odd chunk", WavWithExtraChunk(), 8000, 2, 0.5f},
@@ -85,17 +85,16 @@ TEST(AudioClipTest, LengthFrequencyAndChannelsComeFromTheHeader) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string error;
-        auto clip = platform::AudioClip::FromBytes("c", Bytes(c.bytes), error);
-        ASSERT_TRUE(clip) << error;
+        auto clip = platform::AudioClip::FromBytes("c", Bytes(c.bytes));
+        ASSERT_EQ(clip->loadState(), platform::AudioDataLoadState::Loaded) << clip->loadError();
         EXPECT_EQ(clip->frequency(), c.frequency);
         EXPECT_EQ(clip->channels(), c.channels);
         EXPECT_NEAR(clip->length(), c.length, 1e-4);
-        EXPECT_EQ(clip->bytes().size(), c.bytes.size());
+        EXPECT_EQ(clip->data().size(), clip->samples() * static_cast<std::uint64_t>(c.channels));
     }
 }
 
-TEST(AudioClipTest, DamagedSoundsAreRefused) {
+TEST(PackedSoundTest, DamagedSoundsAreRefused) {
     std::string wav = asset_testing::Wav(22050, 1, 16, 100);
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
@@ -113,18 +112,17 @@ TEST(AudioClipTest, DamagedSoundsAreRefused) {
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
-        std::string error;
-        EXPECT_FALSE(platform::AudioClip::FromBytes("c", Bytes(bytes), error));
-        EXPECT_FALSE(error.empty());
+        auto clip = platform::AudioClip::FromBytes("c", Bytes(bytes));
+        EXPECT_EQ(clip->loadState(), platform::AudioDataLoadState::Failed);
+        EXPECT_FALSE(clip->loadError().empty());
     }
 }
 
-TEST(AudioClipTest, ADataChunkLongerThanTheFileCountsWhatIsThere) {
+TEST(PackedSoundTest, ADataChunkLongerThanTheFileCountsWhatIsThere) {
     std::string wav = asset_testing::Wav(1000, 1, 8, 1000);
     wav = wav.substr(0, wav.size() - 500);
-    std::string error;
-    auto clip = platform::AudioClip::FromBytes("c", Bytes(wav), error);
-    ASSERT_TRUE(clip) << error;
+    auto clip = platform::AudioClip::FromBytes("c", Bytes(wav));
+    ASSERT_EQ(clip->loadState(), platform::AudioDataLoadState::Loaded) << clip->loadError();
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
 }
 
@@ -139,7 +137,7 @@ TEST(MaterialTest, RejectsWhatIsNotAMaterial) {
     std::string error;
     auto plain = platform::Material::Parse("m", R"({"shader": "UI/Default"})", error);
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->color(), glm::vec4(1));
+    EXPECT_EQ(plain->color(), platform::Color::White());
     EXPECT_FALSE(plain->HasProperty("_Bright"));
     EXPECT_TRUE(plain->HasProperty("_Color"));
     EXPECT_EQ(plain->GetFloat("_Bright"), 0.0f);

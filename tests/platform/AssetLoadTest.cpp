@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetPackage.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Material.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Material.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TemplateAsset.h"
 #include "platform/assets/TextAsset.h"
@@ -77,10 +77,10 @@ TEST_F(AssetLoad, AtlasSpritesKeepTheirRectsPivotsAndTexture) {
     EXPECT_FALSE(icons->GetSprite("coin"));
 }
 
-TEST_F(AssetLoad, WavLengthComesFromItsHeader) {
+TEST_F(AssetLoad, WavIsDecodedWithItsOwnFormat) {
     auto click = package->LoadAsset<platform::AudioClip>("Click");
     ASSERT_TRUE(click);
-    EXPECT_EQ(click->format(), platform::AudioClip::Format::Wav);
+    EXPECT_EQ(click->loadState(), platform::AudioDataLoadState::Loaded);
     EXPECT_EQ(click->frequency(), 22050);
     EXPECT_EQ(click->channels(), 1);
     EXPECT_FLOAT_EQ(click->length(), 0.5f);
@@ -90,7 +90,7 @@ TEST_F(AssetLoad, MaterialReadsShaderColourAndFloatsAndCopiesApart) {
     auto glow = package->LoadAsset<platform::Material>("Glow");
     ASSERT_TRUE(glow);
     EXPECT_EQ(glow->shader(), "UI/Light");
-    EXPECT_EQ(glow->color(), glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_EQ(glow->color(), (platform::Color{1, 0.5f, 0, 1}));
     EXPECT_TRUE(glow->HasProperty("_Bright"));
     EXPECT_FLOAT_EQ(glow->GetFloat("_Bright"), 1.5f);
 

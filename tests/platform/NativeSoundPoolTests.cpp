@@ -1,112 +1,146 @@
-#include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/android/NativeSoundPool.h"
-#include "tests/platform/DeviceFixture.h"
+#include "platform/File.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/NativeSoundPool.h"
+#include "tests/platform/AudioTestFiles.h"
+#include "tests/platform/AudioWorld.h"
+#include "tests/support/TempFolder.h"
 
-namespace android_tests {
 namespace {
 
-using platform::android::NativeSoundPool;
+using audiotest::WaveEncoding;
+using platform::AudioMixer;
+using platform::NativeSoundPool;
 
-// What the audio layer would hear, as one line per request.
-class RecordingOutput : public platform::android::SoundPoolOutput {
-public:
-    explicit RecordingOutput(std::vector<std::string>& lines) : lines_(lines) {}
-    void Preload(const std::string& path) override { lines_.push_back("preload " + path); }
-    void Unload(const std::string& path) override { lines_.push_back("unload " + path); }
-    void Play(int id, const std::string& path, bool loop, float, float, float gain) override {
-        lines_.push_back("play " + std::to_string(id) + " " + path + (loop ? " loop" : "") + " " +
-                         std::to_string(static_cast<int>(gain * 100)));
+// Pool paths name files of the folder without their extension, as the phone's pool names them.
+class NativeSoundPoolTest : public audiotest::AudioWorld {
+protected:
+    void SetUp() override {
+        AudioWorld::SetUp();
+        WriteSound("Hit.wav", 0.5);
+        WriteSound("Whoosh.wav", 1.0);
+        const std::string text = "RIFF, but not really";
+        platform::File::WriteAllAtomic(folder / "Broken.wav", text);
     }
-    void Pause(int id) override { lines_.push_back("pause " + std::to_string(id)); }
-    void Resume(int id) override { lines_.push_back("resume " + std::to_string(id)); }
-    void Stop(int id) override { lines_.push_back("stop " + std::to_string(id)); }
-    void SetVolume(float volume) override {
-        lines_.push_back("volume " + std::to_string(static_cast<int>(volume * 100)));
-    }
-    void Release() override { lines_.push_back("release"); }
 
-private:
-    std::vector<std::string>& lines_;
+    void WriteSound(const std::string& name, double seconds) {
+        const std::vector<float> samples(static_cast<std::size_t>(seconds * 48000), 0.5f);
+        const auto bytes = audiotest::MakeWave(1, 48000, WaveEncoding::Float32, samples);
+        platform::File::WriteAllAtomic(folder / name, std::string(bytes.begin(), bytes.end()));
+    }
+
+    NativeSoundPool::PathResolver Resolver() {
+        return [this](const std::string& path) {
+            const std::string file = folder / (path.substr(path.rfind('/') + 1) + ".wav");
+            return platform::File::Exists(file) ? file : std::string();
+        };
+    }
+
+    testing_support::TempFolder folder;
 };
 
-TEST(NativeSoundPool, PreloadsEveryPathOfTheList) {
-    NativeSoundPool pool;
-    pool.Preload("Android/k/audio/once/Hit,Android/k/audio/once/Boom,,Android/k/audio/once/Hit,");
-    EXPECT_EQ(pool.loadedPaths(),
-              (std::set<std::string>{"Android/k/audio/once/Hit", "Android/k/audio/once/Boom"}));
-    pool.Preload("");
-    EXPECT_EQ(pool.loadedPaths().size(), 2u);
+TEST_F(NativeSoundPoolTest, PlaysPreloadedSoundsWithIdsFromOneAtTheirGainTimesThePoolVolume) {
+    NativeSoundPool pool(Resolver());
+    EXPECT_TRUE(pool.Preload("Android/game/audio/once/Hit"));
+    EXPECT_TRUE(pool.IsLoaded("Android/game/audio/once/Hit"));
+    const int first = pool.Play("Android/game/audio/once/Hit", false, 1.0f, 0.0f, 0.5f);
+    const int second =
+        pool.Play("Android/game/audio/once/Whoosh", false, 1.0f, 0.0f, 1.0f);  // loaded on demand
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    RunFrames(1);
+    for (float s : Mixed()) ASSERT_FLOAT_EQ(s, 0.5f * 0.5f + 0.5f * 1.0f);
+    pool.SetVolume(0.5f);
+    RunFrames(1);
+    for (float s : Mixed()) ASSERT_FLOAT_EQ(s, (0.5f * 0.5f + 0.5f * 1.0f) * 0.5f);
 }
 
-TEST(NativeSoundPool, PlaysWithNewIdsAndTellsTheOutput) {
-    std::vector<std::string> heard;
-    NativeSoundPool pool;
-    pool.SetOutput(std::make_unique<RecordingOutput>(heard));
-    pool.Preload("a,");
-    EXPECT_EQ(pool.Play("a", false, 1.0f, 0.0f, 0.5f), 1);
-    EXPECT_EQ(pool.Play("b", true, 1.0f, 0.0f, 1.0f), 2);  // not preloaded: loaded on the way
-    EXPECT_EQ(pool.Play("", false, 1.0f, 0.0f, 1.0f), 0);
-    pool.Pause(2);
-    pool.Pause(2);
-    pool.ResumeAll();
-    pool.Stop(1);
-    pool.Stop(1);
-    pool.Stop(42);
-    EXPECT_EQ(heard, (std::vector<std::string>{"preload a", "play 1 a 50", "preload b", "play 2 b loop 100",
-                                               "pause 2", "resume 2", "stop 1"}));
-    EXPECT_EQ(pool.sounds().size(), 1u);
-    pool.Finished(2);
-    EXPECT_TRUE(pool.sounds().empty());
+TEST_F(NativeSoundPoolTest, SoundsEndByThemselvesOrWhenStoppedAndLoopsGoOn) {
+    NativeSoundPool pool(Resolver());
+    std::vector<int> finished;
+    pool.SetFinishedHandler([&](int id) { finished.push_back(id); });
+    const int once = pool.Play("Hit", false, 1.0f, 0.0f, 1.0f);
+    const int loop = pool.Play("Hit", true, 1.0f, 0.0f, 1.0f);
+    const int stopped = pool.Play("Whoosh", false, 1.0f, 0.0f, 1.0f);
+    pool.Stop(stopped);
+    EXPECT_FALSE(pool.IsPlaying(stopped));
+    RunFrames(29);
+    EXPECT_TRUE(pool.IsPlaying(once));
+    RunFrames(1);
+    EXPECT_FALSE(pool.IsPlaying(once));
+    EXPECT_EQ(finished, std::vector<int>{once});
+    RunFrames(60);
+    EXPECT_TRUE(pool.IsPlaying(loop));
+    pool.Stop(loop);
+    EXPECT_EQ(AudioMixer::Get().voiceCount(), 0u);
+    EXPECT_EQ(finished, std::vector<int>{once});  // stopping is not finishing
 }
 
-TEST(NativeSoundPool, VolumeIsClampedToAFraction) {
-    NativeSoundPool pool;
-    const std::vector<std::pair<float, float>> cases = {
-        {0.3f, 0.3f}, {1.5f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}};
-    for (auto [given, kept] : cases) {
-        pool.SetVolume(given);
-        EXPECT_FLOAT_EQ(pool.volume(), kept) << given;
-    }
+TEST_F(NativeSoundPoolTest, PitchPanAndPauseShapeWhatIsHeard) {
+    NativeSoundPool pool(Resolver());
+    const int right = pool.Play("Hit", false, 2.0f, 1.0f, 1.0f);
+    RunFrames(1);
+    ASSERT_EQ(Mixed().size(), 1600u);
+    EXPECT_FLOAT_EQ(Mixed()[0], 0.0f);
+    EXPECT_FLOAT_EQ(Mixed()[1], 0.5f);
+    pool.Pause(right);
+    EXPECT_FALSE(pool.IsPlaying(right));
+    RunFrames(60);
+    pool.Resume(right);
+    RunFrames(13);
+    EXPECT_TRUE(pool.IsPlaying(right));
+    RunFrames(1);  // twice as fast: a quarter of a second in all
+    EXPECT_FALSE(pool.IsPlaying(right));
 }
 
-TEST(NativeSoundPool, UnloadStopsItsSoundsAndEndReleasesAll) {
-    std::vector<std::string> heard;
-    NativeSoundPool pool;
-    pool.SetOutput(std::make_unique<RecordingOutput>(heard));
-    pool.Preload("a,b,");
-    pool.Play("a", true, 1.0f, 0.0f, 1.0f);
-    pool.Play("b", true, 1.0f, 0.0f, 1.0f);
-    heard.clear();
-    pool.Unload("a");
-    EXPECT_EQ(heard, (std::vector<std::string>{"stop 1", "unload a"}));
-    EXPECT_EQ(pool.loadedPaths(), std::set<std::string>{"b"});
+TEST_F(NativeSoundPoolTest, TheListenerDoesNotReachThePool) {
+    NativeSoundPool pool(Resolver());
+    const int id = pool.Play("Hit", false, 1.0f, 0.0f, 1.0f);
+    platform::AudioListener::SetVolume(0.0f);
+    platform::AudioListener::SetPause(true);
+    RunFrames(1);
+    for (float s : Mixed()) ASSERT_FLOAT_EQ(s, 0.5f);
+    RunFrames(29);
+    EXPECT_FALSE(pool.IsPlaying(id));
+}
+
+TEST_F(NativeSoundPoolTest, PathsThatCannotBeLoadedPlayNothing) {
+    NativeSoundPool pool(Resolver());
+    EXPECT_FALSE(pool.Preload("Android/game/audio/once/Missing"));
+    EXPECT_EQ(pool.Play("Android/game/audio/once/Missing", false, 1.0f, 0.0f, 1.0f), 0);
+    EXPECT_EQ(pool.Play("Broken", false, 1.0f, 0.0f, 1.0f), 0);
+    EXPECT_FALSE(pool.IsLoaded("Broken"));
+    EXPECT_TRUE(Logged("Native sound 'Android/game/audio/once/Missing' cannot be loaded"));
+    EXPECT_TRUE(Logged("The sound 'Broken' cannot be loaded"));
+    EXPECT_EQ(pool.Play("Hit", false, 1.0f, 0.0f, 1.0f), 1);  // a failed play takes no id
+}
+
+TEST_F(NativeSoundPoolTest, UnloadAndEndStopTheirSoundsAndForgetThePaths) {
+    NativeSoundPool pool(Resolver());
+    const int hit = pool.Play("Hit", true, 1.0f, 0.0f, 1.0f);
+    const int whoosh = pool.Play("Whoosh", true, 1.0f, 0.0f, 1.0f);
+    pool.Unload("Hit");
+    EXPECT_FALSE(pool.IsPlaying(hit));
+    EXPECT_TRUE(pool.IsPlaying(whoosh));
+    EXPECT_FALSE(pool.IsLoaded("Hit"));
     pool.End();
-    EXPECT_TRUE(pool.sounds().empty());
-    EXPECT_TRUE(pool.loadedPaths().empty());
-    EXPECT_EQ(heard.back(), "release");
-    EXPECT_EQ(pool.Play("b", false, 1.0f, 0.0f, 1.0f), 3);  // ids go on after an end
+    EXPECT_FALSE(pool.IsPlaying(whoosh));
+    EXPECT_FALSE(pool.IsLoaded("Whoosh"));
+    EXPECT_EQ(AudioMixer::Get().voiceCount(), 0u);
 }
 
-class SoundPoolBridgeTest : public DeviceTest {};
-
-TEST_F(SoundPoolBridgeTest, JavaMethodsReachTheDevicePool) {
-    GameActHelper().CallStatic("preloadEffect", "Android/k/audio/once/Hit,");
-    const int id = GameActHelper().CallStatic<std::int32_t>("playEffect", "Android/k/audio/once/Hit", false,
-                                                            1.0f, 0.0f, 0.8f);
-    GameActHelper().CallStatic("setEffectsVolume", 0.25f);
-    EXPECT_FLOAT_EQ(GameActHelper().CallStatic<float>("getEffectsVolume"), 0.25f);
-    EXPECT_EQ(device().soundPool().sounds().count(id), 1u);
-    GameActHelper().CallStatic("stopEffect", id);
-    EXPECT_TRUE(device().soundPool().sounds().empty());
-    GameActHelper().CallStatic("end");
-    EXPECT_TRUE(device().soundPool().loadedPaths().empty());
+TEST_F(NativeSoundPoolTest, ADestroyedPoolLeavesNoSoundBehind) {
+    {
+        NativeSoundPool pool(Resolver());
+        pool.SetFinishedHandler([](int) { FAIL() << "no sound of a destroyed pool may report"; });
+        pool.Play("Hit", false, 1.0f, 0.0f, 1.0f);
+    }
+    EXPECT_EQ(AudioMixer::Get().voiceCount(), 0u);
+    RunFrames(60);
 }
 
 }  // namespace
-}  // namespace android_tests

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/assets/Material.h"
+#include "platform/render/Material.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TemplateAsset.h"
 #include "platform/assets/TextAsset.h"

@@ -1,0 +1,82 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/render/MeshFilter.h"
+
+namespace platform {
+namespace {
+
+// The scene's light: it shines down and away from the viewer, as the default sun of a new scene does.
+const glm::vec3 kTowardsLight = -(Transform::FromEuler({50.0f, -30.0f, 0.0f}) * glm::vec3(0.0f, 0.0f, 1.0f));
+constexpr float kAmbient = 0.4f;
+
+Color Times(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float Light(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, bool mirrored) {
+    glm::vec3 normal = glm::cross(b - a, c - a);
+    const float length = glm::length(normal);
+    if (length <= 0.0f) return 1.0f;
+    normal /= mirrored ? -length : length;
+    return kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kTowardsLight));
+}
+
+}  // namespace
+
+bool MeshRenderer::HasGeometry() const {
+    const auto* filter = GetComponent<MeshFilter>();
+    return filter && filter->sharedMesh() && !filter->sharedMesh()->triangles().empty();
+}
+
+Bounds MeshRenderer::bounds() const {
+    const auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh()) return {transform().position(), glm::vec3(0.0f)};
+    return TransformBounds(transform().localToWorldMatrix(), filter->sharedMesh()->bounds());
+}
+
+void MeshRenderer::Collect(DrawList& list, const Camera& /*camera*/) const {
+    const auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh()) return;
+    const Mesh& mesh = *filter->sharedMesh();
+    const auto material = sharedMaterial();
+    const glm::mat4 matrix = transform().localToWorldMatrix();
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0.0f;
+    const Color colour = MainColor();
+    const bool lit = material->lit();
+    const glm::vec2 scale = material->mainTextureScale();
+    const glm::vec2 offset = material->mainTextureOffset();
+    const int state = list.AddState(State(MainTexture()));
+    const auto& triangles = mesh.triangles();
+    const auto& vertices = mesh.vertices();
+    std::vector<glm::vec3> world(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        world[i] = glm::vec3(matrix * glm::vec4(vertices[i], 1.0f));
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        DrawList::Corner corners[3];
+        for (int k = 0; k < 3; ++k) {
+            const auto i = static_cast<std::size_t>(triangles[t + static_cast<std::size_t>(k)]);
+            const Color vertexColour = i < mesh.colors().size() ? mesh.colors()[i] : Color::White();
+            const glm::vec2 uv = i < mesh.uv().size() ? mesh.uv()[i] * scale + offset : glm::vec2(0.0f);
+            corners[k] = {world[i], Times(colour, vertexColour), uv};
+        }
+        if (lit) {
+            const float light = Light(corners[0].world, corners[1].world, corners[2].world, mirrored);
+            for (auto& corner : corners)
+                corner.color = {corner.color.r * light, corner.color.g * light, corner.color.b * light,
+                                corner.color.a};
+        }
+        list.AddTriangle(corners, state, Order(), std::nullopt, true, mirrored);
+    }
+}
+
+namespace {
+[[maybe_unused]] const bool registered =
+    RegisterComponent<MeshRenderer, Renderer>("Platform.MeshRenderer", {});
+}  // namespace
+
+}  // namespace platform

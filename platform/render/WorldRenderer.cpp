@@ -1,0 +1,152 @@
+#include "platform/render/WorldRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/WorldHook.h"
+#include "platform/effects/ParticleSystemRenderer.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ShadedDraw.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform {
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::vector<Camera*> CamerasByDepth() {
+    auto cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    return cameras;
+}
+
+bool Seen(const Camera& camera, const Renderer& renderer) {
+    return renderer.HasGeometry() && camera.Sees(renderer.gameObject().layer()) &&
+           WorldRenderer::Sees(camera, renderer.bounds());
+}
+
+void TellInvisible(SceneObject& object) {
+    for (Behaviour* b : object.GetComponents<Behaviour>()) {
+        if (!b->isActiveAndEnabled()) continue;
+        try {
+            b->OnBecameInvisible();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string(e.what()) + " (in '" + object.name() + "')");
+        }
+    }
+}
+
+// Particles face the camera; a point behind it or beyond its far plane is not drawn.
+ParticleProjection ProjectionOf(const Camera& camera, int height) {
+    ParticleProjection projection;
+    projection.worldToScreen = [&camera, height](const glm::vec3& world) -> std::optional<glm::vec3> {
+        const glm::vec3 screen = camera.WorldToScreenPoint(world);
+        if (screen.z < camera.nearClipPlane() || screen.z > camera.farClipPlane()) return std::nullopt;
+        return glm::vec3(screen.x, static_cast<float>(height) - screen.y, screen.z);
+    };
+    projection.viewRight = camera.transform().right();
+    projection.viewUp = camera.transform().up();
+    return projection;
+}
+
+// Particle systems draw over the camera's meshes, in their sorting order.
+void DrawParticles(SDL_Renderer* target, const Camera& camera, int height) {
+    auto systems = SceneObject::FindObjectsOfType<ParticleSystemRenderer>();
+    std::erase_if(systems, [&](const ParticleSystemRenderer* p) {
+        return !p->isActiveAndEnabled() || !camera.Sees(p->gameObject().layer());
+    });
+    if (systems.empty()) return;
+    std::stable_sort(systems.begin(), systems.end(), [](const auto* a, const auto* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    const ParticleProjection projection = ProjectionOf(camera, height);
+    for (const auto* system : systems) system->Draw(target, projection);
+}
+
+void DrawCamera(SDL_Renderer* target, TextureCache& textures, const Camera& camera, int height) {
+    const Rect area = camera.pixelRect();
+    const SDL_Rect clip{static_cast<int>(area.x), height - static_cast<int>(area.y + area.height),
+                        static_cast<int>(area.width), static_cast<int>(area.height)};
+    SDL_RenderSetClipRect(target, &clip);
+    const CameraClearFlags flags = camera.clearFlags();
+    if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
+        const Color& c = camera.backgroundColor();
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        SDL_RenderFillRect(target, &clip);
+    }
+    DrawList list(camera, height);
+    for (const Renderer* renderer : Renderer::enabledRenderers())
+        if (Seen(camera, *renderer)) renderer->Collect(list, camera);
+    list.ForEachRun([&](const DrawState& state, const std::vector<ScreenVertex>& vertices) {
+        DrawShaded(target, textures, state, vertices);
+    });
+    DrawParticles(target, camera, height);
+}
+
+}  // namespace
+
+bool WorldRenderer::Sees(const Camera& camera, const Bounds& bounds) {
+    const glm::mat4 toClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    glm::vec4 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 sign(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
+        corners[i] = toClip * glm::vec4(bounds.center + bounds.extents * sign, 1.0f);
+    }
+    // Outside when every corner lies beyond one plane of the view.
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            bool allOutside = true;
+            for (const auto& c : corners) allOutside = allOutside && side * c[axis] > c.w;
+            if (allOutside) return false;
+        }
+    }
+    return true;
+}
+
+void WorldRenderer::Render(SDL_Renderer* renderer, int width, int height) {
+    if (!renderer || width <= 0 || height <= 0) return;
+    Camera::SetScreenSize(width, height);
+    TextureCache& textures = TextureCache::For(renderer);
+    textures.Prune();
+    for (const Camera* camera : CamerasByDepth()) DrawCamera(renderer, textures, *camera, height);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void WorldRenderer::UpdateVisibility() {
+    const auto cameras = Camera::allCameras();
+    std::vector<Ref<Renderer>> gone;
+    for (Renderer* renderer : Renderer::enabledRenderers()) {
+        const bool seen =
+            std::any_of(cameras.begin(), cameras.end(), [&](Camera* c) { return Seen(*c, *renderer); });
+        if (renderer->visible_ && !seen) gone.emplace_back(renderer);
+        renderer->visible_ = seen;
+    }
+    for (const auto& renderer : gone)
+        if (renderer) TellInvisible(renderer->gameObject());
+}
+
+void WorldRenderer::Watch() {
+    // Never destroyed: each world holds the hook until it goes.
+    static auto* hook = new WorldHook(FramePhase::Render, [] { UpdateVisibility(); });
+    hook->Ensure();
+}
+
+void RenderWorld(SDL_Renderer* renderer, int width, int height) {
+    WorldRenderer::Render(renderer, width, height);
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace platform {
+
+class Graphic;
+class VertexHelper;
+
+// A component on a graphic's object that rewrites the graphic's mesh after the graphic built it, while the
+// effect is enabled. Effects run in the order of the object's components.
+class BaseMeshEffect : public Behaviour {
+public:
+    virtual void ModifyMesh(VertexHelper& vh) = 0;
+
+    Graphic* graphic() const;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    // Settings changed: the graphic builds its mesh again before it is next drawn.
+    void GraphicChanged() const;
+};
+
+}  // namespace platform

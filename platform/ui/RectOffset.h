@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+
+// Distances from the four edges of a rectangle, in canvas units.
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
+};
+
+}  // namespace platform

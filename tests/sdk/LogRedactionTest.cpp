@@ -1,0 +1,43 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sdk/LogRedaction.h"
+
+namespace {
+
+struct RedactionCase {
+    const char* text;
+    const char* expected;
+};
+
+class Redaction : public ::testing::TestWithParam<RedactionCase> {};
+
+TEST_P(Redaction, MasksSecretValuesAndKeepsTheRest) {
+    EXPECT_EQ(sdk::LogRedaction::Redact(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Redaction,
+    ::testing::Values(RedactionCase{R"({"token":"abc123","code":0})", R"({"token":"***","code":0})"},
+                      RedactionCase{R"({"accessToken" : "a\"b","x":1})", R"({"accessToken" : "***","x":1})"},
+                      RedactionCase{R"({"userInfo":{"name":"Tom","age":3},"ok":true})",
+                                    R"({"userInfo":"***","ok":true})"},
+                      RedactionCase{"调用安卓getImeiStatic:: imei[8612345] 返回值为：[x]",
+                                    "调用安卓getImeiStatic:: imei[***] 返回值为：[x]"},
+                      RedactionCase{"{userId=12, password=hunter2, deviceId=A-1}",
+                                    "{userId=12, password=***, deviceId=***}"},
+                      RedactionCase{"IMEI: 8612345 next", "IMEI: *** next"},
+                      RedactionCase{"the token was refreshed", "the token was refreshed"},
+                      RedactionCase{"macro=1 mac=aa:bb", "macro=1 mac=***"},
+                      RedactionCase{"password=", "password="},
+                      RedactionCase{R"({"password":"unterminated)", R"({"password":"***")"}));
+
+TEST(Redaction, NamesAreSecretByListOrByFragment) {
+    EXPECT_TRUE(sdk::LogRedaction::IsSecretName("AndroidId"));
+    EXPECT_TRUE(sdk::LogRedaction::IsSecretName("refresh_token"));
+    EXPECT_FALSE(sdk::LogRedaction::IsSecretName("gameName"));
+    EXPECT_FALSE(sdk::LogRedaction::IsSecretName("machine"));
+}
+
+}  // namespace
