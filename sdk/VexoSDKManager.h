@@ -15,6 +15,13 @@
 
 namespace sdk {
 
+// Any button component whose click event takes listeners.
+template <class B>
+concept ClickableButton = std::derived_from<B, platform::Component> &&
+    requires(B& b, const platform::Delegate<void()>& action) {
+    b.onClick.AddListener(action);
+};
+
 // The root of the publisher SDK bridge. It owns the scene object "VexoSDKManager" that carries every SDK
 // component and that the native SDK addresses its answers to, creates the SDK components on the first
 // initialisation, keeps the SDK feature switches with their cached states and the buttons bound to them,
@@ -30,13 +37,8 @@ public:
         platform::Ref<platform::Component> button;
         std::function<void(const ClickAction&)> addClickListener;
     };
-    // Any button component whose click event takes listeners.
-    template <class B>
-    static FunctionButton Button(B& button) requires std::derived_from<B, platform::Component> &&
-        requires(B& b, const ClickAction& action) {
-        b.onClick.AddListener(action);
-    }
-    {
+    template <ClickableButton B>
+    static FunctionButton Button(B& button) {
         platform::Ref<B> target(&button);
         return {platform::Ref<platform::Component>(&button), [target](const ClickAction& action) {
                     if (target) target->onClick.AddListener(action);
