@@ -1,9 +1,16 @@
 #include "sdk/ManagerSeams.h"
 
+#include "sdk/CrashReportAgent.h"
+#include "sdk/ReportManager.h"
+
 namespace sdk {
 
-void ManagerSeams::ReinitialiseReporting() {}
-void ManagerSeams::SwitchOnCrashHandler() {}
+void ManagerSeams::ReinitialiseReporting() {
+    if (ReportManager* report = ReportManager::Instance()) report->InitReportManager();
+}
+void ManagerSeams::SwitchOnCrashHandler() {
+    CrashReportAgent::Instance().EnableExceptionHandler();
+}
 void ManagerSeams::InvalidateVideoButtons() {}
 void ManagerSeams::DropPendingRating() {}
 bool ManagerSeams::IsSupportPay() {
