@@ -1,5 +1,6 @@
 #include "sdk/ManagerSeams.h"
 
+#include "sdk/AdsManager.h"
 #include "sdk/CrashReportAgent.h"
 #include "sdk/ReportManager.h"
 
@@ -20,7 +21,9 @@ bool ManagerSeams::IsNeedRestore() {
     return false;
 }
 void ManagerSeams::StartRestore() {}
-void ManagerSeams::NotifyAdsOfScreenSize() {}
+void ManagerSeams::NotifyAdsOfScreenSize() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->NotifyScreenSizeChanged();
+}
 void ManagerSeams::RestartThisGame() {}
 
 }  // namespace sdk

@@ -241,5 +241,16 @@ TEST_F(AdsTest, AnInterstitialWithCallbacksTellsWhetherItOpenedAndWhenItClosed) 
     EXPECT_EQ(heard, (std::vector<std::string>{"not"})) << "a plain interstitial drops the earlier callbacks";
 }
 
+TEST_F(AdsTest, WithoutAFeedAdvertOnShowAScreenChangeAndARemovalDoNothing) {
+    device().InjectCallback("notifyScreenSizeChanged", "1280x720");
+    RunFrames(2);
+    EXPECT_TRUE(Logged("Ads:InformationFlow====信息流还没有显示，不用处理分辨率变化导致信息流错位问题"));
+    ads->RemoveInformationFlow(-1);
+    device().InjectCallback("requestGameOverBigAdsCallback", R"({"result":3})");
+    RunFrames(2);
+    EXPECT_TRUE(Logged("Ads:请求移除信息流失败，信息流ID为小于0"));
+    EXPECT_EQ(CallCount("removeAdsWidgetStatic"), 0u);
+}
+
 }  // namespace
 }  // namespace sdk_tests
