@@ -4,6 +4,7 @@
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
+#include "framework/DataManagerPoolModels.h"
 #include "framework/ModelRegister.h"
 #include "framework/TypeRegistration.h"
 #include "platform/Log.h"
@@ -29,6 +30,7 @@ void DataManagerPool::OnInit() {
     models_.clear();
     initialised_ = true;
     RegisterModels();
+    resources::PlayerDataModels::Install(std::make_shared<DataManagerPoolModels>());
     CLog::LogCode("初始化DataManagerPool完成");
 }
 
@@ -48,15 +50,16 @@ void DataManagerPool::RegisterModels() {
 
 void DataManagerPool::AddModel(std::unique_ptr<DataManagerBase> model) {
     if (!model) return;
-    const std::type_index type(typeid(*model));
+    const DataManagerBase& added = *model;
+    const std::type_index type(typeid(added));
     for (const auto& entry : models_) {
         if (entry.first != type) continue;
         CLog::Error("已添加过数据管理器:", model->ToString());
         return;
     }
-    DataManagerBase& added = *model;
+    DataManagerBase* stored = model.get();
     Store(type, std::move(model));
-    added.OnInit();
+    stored->OnInit();
 }
 
 void DataManagerPool::Store(std::type_index type, std::unique_ptr<DataManagerBase> model) {
@@ -100,6 +103,7 @@ void DataManagerPool::OnRelease() {
     SaveData();
     for (const auto& entry : models_) entry.second->OnRelease();
     models_.clear();
+    resources::PlayerDataModels::Install(nullptr);
 }
 
 void DataManagerPool::SetSaveDisabled(bool disabled) {

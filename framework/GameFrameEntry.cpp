@@ -4,8 +4,10 @@
 
 #include "framework/CLog.h"
 #include "framework/SdkBridge.h"
+#include "framework/ConfigRead.h"
 #include "platform/Log.h"
 #include "platform/TypeInfo.h"
+#include "ui/InputManager.h"
 
 namespace framework {
 namespace {
@@ -16,7 +18,9 @@ constexpr const char* kResourcesModuleName = "ResourcesModule";
 // Services outside the module list whose state must not outlive a game: the input manager's listeners, the
 // permission requests of the SDK bridge and the configuration reader's choice of JSON reader are reset here.
 void ResetServicesOfFinishedGame() {
+    ui::InputManager::Shutdown();
     SdkBridge::ResetPermissions();
+    ConfigRead::IsUserEngineJson = false;
 }
 
 }  // namespace

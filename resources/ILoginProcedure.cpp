@@ -1,12 +1,12 @@
 #include "resources/ILoginProcedure.h"
 
-#include "framework/DataManagerPool.h"
+#include "resources/PlayerDataModels.h"
 
 namespace resources {
 
 void ILoginProcedure::SetIsLogining(bool logining) {
     isLogining_ = logining;
-    framework::DataManagerPool::SetSaveDisabled(logining);
+    PlayerDataModels::Current().SetSaveDisabled(logining);
 }
 
 }  // namespace resources

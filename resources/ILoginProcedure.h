@@ -6,23 +6,24 @@
 
 namespace resources {
 
-// Base of a login procedure. The login state is shared by everyone: the data managers read the account type
-// to decide whether to write files, the SDK bridge decides from it and the token state whether to use the
-// data server, and forwards the native login answer and the token expiry to its current procedure.
+// Base of a login procedure; the SDK bridge holds the current one and forwards the native login answer and
+// the token's expiry to it. The account type and the token flag decide whether the server is used.
 class ILoginProcedure {
 public:
-    virtual ~ILoginProcedure() = default;
-
     static inline AccountType accountType = AccountType::None;
-    // Set when the data server reports the token as invalid; from then on the server is not used.
+    // Set when the server answers that the token is no longer valid.
     static inline bool IsTokenInvalid = false;
 
+    virtual ~ILoginProcedure() = default;
+
     bool IsLogining() const { return isLogining_; }
-    // No data manager is saved while a login is in progress.
+    // No model is saved while a login is in progress.
     void SetIsLogining(bool logining);
 
+    // What to do once the token is invalid.
     virtual void LoginInvalid() {}
     virtual void Init(const std::string& argument) = 0;
+    // The native SDK's login answer.
     virtual void loginCallback(int code, const std::string& userInfo) = 0;
 
 private:

@@ -97,7 +97,7 @@ TEST_F(SettingsTest, MissingOrBadProjectSettingOnlyWarns) {
 
 TEST_F(SettingsTest, ShippedProjectSettingParses) {
     const auto setting =
-        ProjectSetting::Parse(Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/ProjectSetting.json"));
+        ProjectSetting::Parse(Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/streaming/ProjectSetting.json"));
     ProjectSetting copy = setting;
     EXPECT_TRUE(copy.VerifyLangValue());
 }

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/XXTEAHelper.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageManifest.h"
 #include "platform/audio/AudioClip.h"
@@ -181,7 +182,8 @@ TEST_F(Packer, PackagesOpenOnThePlatformWithTheAssetsTheGameAsksFor) {
     EXPECT_EQ(manifest->GetAllAssetBundles().size(), 7u);
 
     ASSERT_TRUE(platform::Resources::Mount(out.string()));
-    EXPECT_EQ(platform::Resources::Load<platform::TemplateAsset>("UI/ConfirmUI")->json()["name"], "ConfirmUI");
+    EXPECT_EQ(platform::Resources::Load<platform::TemplateAsset>("UI/ConfirmUI")->json()["name"],
+              "ConfirmUI");
     EXPECT_TRUE(platform::Resources::Load<platform::TextAsset>("Config/GFLanguageConfig"));
     EXPECT_EQ(platform::Resources::Load<platform::Material>("Materials/UIGray")->shader(), "UI/Gray");
     const auto font = platform::Resources::Load<platform::Font>("Font/SIMHEI");
@@ -355,10 +357,77 @@ TEST_F(Packer, TheExecutablePacksAndReports) {
     EXPECT_THAT(ReadText(log), HasSubstr("8 built, 0 up to date"));
     EXPECT_EQ(RunPacker(arguments, log), 0);
     EXPECT_THAT(ReadText(log), HasSubstr("0 built, 8 up to date"));
-    EXPECT_EQ(RunPacker(arguments + " --release", log), 1);
-    EXPECT_THAT(ReadText(log), HasSubstr("error: --release needs the general-key cipher"));
     EXPECT_EQ(RunPacker("--frobnicate", log), 2);
     EXPECT_THAT(ReadText(log), HasSubstr("usage:"));
+}
+
+// The executable enciphers with the framework's XXTEA under the general key of the content's settings.
+TEST_F(Packer, TheExecutableEnciphersReleaseListsWithTheGeneralKeySetting) {
+    Edit("keywords.txt", "Sample|s1\n");
+    fs::create_directories(content / "settings");
+    Edit("settings/GameConst.json", R"({"VexoKey": "OtherKey"})");
+    const auto log = folder.File("packer.log");
+    ASSERT_EQ(RunPacker("--content " + content.string() + " --out " + out.string() + " --release", log), 0)
+        << ReadText(log);
+    const auto enciphered = ReadText((out / "Android" / "s1" / "ABFiles.txt").string());
+    const auto list = framework::XXTEAHelper::Decrypt(
+        std::vector<std::uint8_t>(enciphered.begin(), enciphered.end()), "OtherKey");
+    EXPECT_THAT(std::string(list.begin(), list.end()), testing::StartsWith("3|0.3.0\n"));
+    const auto table = ReadText((out / "Android" / "tyfwqhgndvmd").string());
+    const auto keywords =
+        framework::XXTEAHelper::Decrypt(std::vector<std::uint8_t>(table.begin(), table.end()), "OtherKey");
+    EXPECT_EQ(std::string(keywords.begin(), keywords.end()), "Sample|s1\n");
+}
+
+struct ConvertCase {
+    const char* arguments;
+    const char* key;
+};
+
+// Developers read saves and lists with encipher and decipher under a named key setting.
+TEST_F(Packer, TheExecutableEnciphersAndDeciphersFilesUnderANamedKey) {
+    const auto log = folder.File("packer.log");
+    const auto plain = folder.Write("plain.txt", "{\"gold\": 120}");
+    const auto sealed = folder.File("sealed.bin");
+    const auto opened = folder.File("opened.txt");
+    const auto settings = folder.Write("GameConst.json", R"({"encryptKey": "SaveKey"})");
+    const ConvertCase cases[] = {
+        {"", "FinPaluk"},
+        {"--key VexoKey ", "FinPaluk"},
+        {"--key encryptKey ", "kemRal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ASSERT_EQ(RunPacker(std::string("encipher ") + c.arguments + plain + " " + sealed, log), 0)
+            << ReadText(log);
+        const auto bytes = ReadText(sealed);
+        const auto back =
+            framework::XXTEAHelper::Decrypt(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), c.key);
+        EXPECT_EQ(std::string(back.begin(), back.end()), "{\"gold\": 120}");
+        ASSERT_EQ(RunPacker(std::string("decipher ") + c.arguments + sealed + " " + opened, log), 0);
+        EXPECT_EQ(ReadText(opened), "{\"gold\": 120}");
+    }
+    ASSERT_EQ(RunPacker("encipher --key encryptKey --settings " + settings + " " + plain + " " + sealed, log),
+              0);
+    const auto bytes = ReadText(sealed);
+    const auto back =
+        framework::XXTEAHelper::Decrypt(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "SaveKey");
+    EXPECT_EQ(std::string(back.begin(), back.end()), "{\"gold\": 120}");
+
+    EXPECT_EQ(RunPacker("decipher --key VexoKey " + plain + " " + opened, log), 1);
+    EXPECT_THAT(ReadText(log), HasSubstr("error:"));
+    EXPECT_EQ(RunPacker("encipher --key Nothing " + plain + " " + sealed, log), 2);
+    EXPECT_THAT(ReadText(log), HasSubstr("no key setting named 'Nothing'"));
+    EXPECT_EQ(RunPacker("encipher " + plain, log), 2);
+    EXPECT_THAT(ReadText(log), HasSubstr("an input and an output"));
+}
+
+TEST_F(Packer, TheExecutablePrintsDigestsAndSizes) {
+    const auto log = folder.File("packer.log");
+    const auto file = folder.Write("fox.txt", "The quick brown fox jumps over the lazy dog");
+    ASSERT_EQ(RunPacker("md5 " + file, log), 0);
+    EXPECT_EQ(ReadText(log), "9e107d9d372bb6826bd81d3542a419d6  43  " + file + "\n");
+    EXPECT_EQ(RunPacker("md5", log), 2);
 }
 
 }  // namespace

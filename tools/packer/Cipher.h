@@ -5,9 +5,9 @@
 
 namespace packer {
 
-// The seam for encipherment: the file list of release builds, the keyword name table and the header of
-// enciphered packages are enciphered with the general key through this interface. The framework's XXTEA is
-// to implement it; until it does, the packer runs without one and refuses the steps that need it.
+// Encipherment: the file list of release builds, the keyword name table and the header of enciphered
+// packages are enciphered with the general key through this interface (XXTEACipher; tests use others). A
+// packer run without one refuses the steps that need it.
 class Cipher {
 public:
     virtual ~Cipher() = default;

@@ -30,8 +30,7 @@ constexpr const char* kKeywordTableName = "tyfwqhgndvmd";
 constexpr const char* kStampName = ".packer-stamp.json";
 
 void RequireCipher(const Cipher* cipher, const std::string& step) {
-    if (!cipher)
-        throw PackerError(step + " needs the general-key cipher, which this packer does not have yet");
+    if (!cipher) throw PackerError(step + " needs the general-key cipher");
 }
 
 // The keyword name table: "name|replacement" a line; the first line of a name wins, the replacement is

@@ -1,0 +1,11 @@
+#include "resources/DownloadAgentHelperBase.h"
+
+#include "platform/SceneObject.h"
+
+namespace resources {
+
+void DownloadAgentHelperBase::Awake() {
+    gameObject().DontDestroyOnLoad();
+}
+
+}  // namespace resources
