@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const char* callback : kCallbacks) platform::SendMessage("VexoSDKManager", callback, text);
     platform::DeliverQueuedMessages();
-    platform::android::Device::Get().SetAnswer("getAppChannel", text);
+    auto& device = platform::android::Device::Get();
+    device.ClearCallLog();  // the phone keeps every call; a long run must not grow it
+    device.SetAnswer("getAppChannel", text);
     const auto [code, number] = sdk::AppInfoManager::GetAppChannel_Override();
     if (code < 0 || code > 6 || (code == 0 && number != 0)) __builtin_trap();
     return 0;
