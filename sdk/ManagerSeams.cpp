@@ -1,9 +1,17 @@
 #include "sdk/ManagerSeams.h"
 
+#include "sdk/AdsManager.h"
+#include "sdk/CrashReportAgent.h"
+#include "sdk/ReportManager.h"
+
 namespace sdk {
 
-void ManagerSeams::ReinitialiseReporting() {}
-void ManagerSeams::SwitchOnCrashHandler() {}
+void ManagerSeams::ReinitialiseReporting() {
+    if (ReportManager* report = ReportManager::Instance()) report->InitReportManager();
+}
+void ManagerSeams::SwitchOnCrashHandler() {
+    CrashReportAgent::Instance().EnableExceptionHandler();
+}
 void ManagerSeams::InvalidateVideoButtons() {}
 void ManagerSeams::DropPendingRating() {}
 bool ManagerSeams::IsSupportPay() {
@@ -13,7 +21,9 @@ bool ManagerSeams::IsNeedRestore() {
     return false;
 }
 void ManagerSeams::StartRestore() {}
-void ManagerSeams::NotifyAdsOfScreenSize() {}
+void ManagerSeams::NotifyAdsOfScreenSize() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->NotifyScreenSizeChanged();
+}
 void ManagerSeams::RestartThisGame() {}
 
 }  // namespace sdk

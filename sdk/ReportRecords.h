@@ -30,23 +30,23 @@
         }                                               \
     };
 
+// clang-format off
 // Property groups shared by many events.
-#define QM_REPORT_MODE_BLOCK(F)                                                             \
-    F(Int, mode_difficulty)                                                                 \
-    F(Int, mode_maxscore) F(Int, mode_startnum) F(Int, mode_currentnum) F(Int, mode_maxnum) \
-        F(Text, mode_level_name) F(Int, mode_level_error) F(Text, mode_level_skin)          \
-            F(Text, mode_level_answer) F(Int, mode_level_progress) F(Int, mode_level_score)
-#define QM_REPORT_ACTIVITY_NAMES(F)                                                                  \
-    F(Text, activity_name)                                                                           \
-    F(Text, activity_mode1) F(Text, activity_mode2) F(Text, activity_mode3) F(Text, activity_param1) \
-        F(Text, activity_param2) F(Text, activity_param3)
+#define QM_REPORT_MODE_BLOCK(F) \
+    F(Int, mode_difficulty) F(Int, mode_maxscore) F(Int, mode_startnum) F(Int, mode_currentnum) \
+    F(Int, mode_maxnum) F(Text, mode_level_name) F(Int, mode_level_error) F(Text, mode_level_skin) \
+    F(Text, mode_level_answer) F(Int, mode_level_progress) F(Int, mode_level_score)
+#define QM_REPORT_ACTIVITY_NAMES(F) \
+    F(Text, activity_name) F(Text, activity_mode1) F(Text, activity_mode2) F(Text, activity_mode3) \
+    F(Text, activity_param1) F(Text, activity_param2) F(Text, activity_param3)
 #define QM_REPORT_ACTIVITY_STEPS(F) \
     F(Int, activity_step_old) F(Int, activity_step_old2) F(Int, activity_step_old3)
 #define QM_REPORT_ACTIVITY_BLOCK(F) \
-    QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) F(Text, activity_mode) F(Text, activity_param)
+    QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) F(Text, activity_mode) \
+    F(Text, activity_param)
 #define QM_REPORT_DEVELOP_BLOCK(F) \
-    F(Text, develop_type)          \
-    F(Text, develop_type2) F(Text, develop_type3) F(Text, develop_name) F(Int, develop_lv)
+    F(Text, develop_type) F(Text, develop_type2) F(Text, develop_type3) F(Text, develop_name) \
+    F(Int, develop_lv)
 
 // Property lists of the events.
 #define QM_REPORT_SKU(F) F(Text, sku)
@@ -58,46 +58,47 @@
 #define QM_REPORT_START(F) F(Text, game_name_last)
 #define QM_REPORT_GAMING(F) F(Int, _duration)
 #define QM_REPORT_MODE_COUNTS(F) \
-    F(Int, mode_difficulty)      \
-    F(Int, mode_maxscore) F(Int, mode_startnum) F(Int, mode_currentnum) F(Int, mode_maxnum)
+    F(Int, mode_difficulty) F(Int, mode_maxscore) F(Int, mode_startnum) F(Int, mode_currentnum) \
+    F(Int, mode_maxnum)
 #define QM_REPORT_MODE_START(F) F(Text, mode_name) QM_REPORT_MODE_COUNTS(F)
 #define QM_REPORT_MODE_GAMING(F) F(Text, mode_name) F(Int, _duration) QM_REPORT_MODE_COUNTS(F)
 #define QM_REPORT_GAME(F) \
     F(Text, mode_name) F(Int, mode_level) QM_REPORT_MODE_BLOCK(F) QM_REPORT_ACTIVITY_BLOCK(F)
 #define QM_REPORT_LEVEL(F) \
-    F(Text, mode_name)     \
-    F(Int, mode_level) F(Int, _duration) QM_REPORT_MODE_BLOCK(F) QM_REPORT_ACTIVITY_BLOCK(F)
+    F(Text, mode_name) F(Int, mode_level) F(Int, _duration) QM_REPORT_MODE_BLOCK(F) \
+    QM_REPORT_ACTIVITY_BLOCK(F)
 #define QM_REPORT_LOAD_FAIL(F) \
-    F(Text, mode_name)         \
-    F(Int, mode_level) F(Int, _duration) F(Text, _case) QM_REPORT_MODE_BLOCK(F) QM_REPORT_ACTIVITY_BLOCK(F)
+    F(Text, mode_name) F(Int, mode_level) F(Int, _duration) F(Text, _case) QM_REPORT_MODE_BLOCK(F) \
+    QM_REPORT_ACTIVITY_BLOCK(F)
 #define QM_REPORT_ACTIVITY(F) \
-    QM_REPORT_ACTIVITY_NAMES(F) F(Text, activity_mode) F(Text, activity_param) F(Text, activity_father_name)
+    QM_REPORT_ACTIVITY_NAMES(F) F(Text, activity_mode) F(Text, activity_param) \
+    F(Text, activity_father_name)
 #define QM_REPORT_ACTIVITY_TAIL(F) \
     F(Text, activity_mode) F(Text, activity_param) F(Text, activity_father_name)
 #define QM_REPORT_ACTIVITY_START(F) \
-    QM_REPORT_ACTIVITY_NAMES(F)     \
-    QM_REPORT_ACTIVITY_STEPS(F) F(Text, mode_name) F(Int, mode_level) QM_REPORT_ACTIVITY_TAIL(F)
-#define QM_REPORT_ACTIVITY_SUCCESS(F)                                                \
-    QM_REPORT_ACTIVITY_NAMES(F)                                                      \
-    QM_REPORT_ACTIVITY_STEPS(F) F(Int, activity_step_new) F(Int, activity_step_new2) \
-        F(Int, activity_step_new3) F(Text, mode_name) F(Int, mode_level) QM_REPORT_ACTIVITY_TAIL(F)
+    QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) F(Text, mode_name) F(Int, mode_level) \
+    QM_REPORT_ACTIVITY_TAIL(F)
+#define QM_REPORT_ACTIVITY_SUCCESS(F) \
+    QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) F(Int, activity_step_new) \
+    F(Int, activity_step_new2) F(Int, activity_step_new3) F(Text, mode_name) F(Int, mode_level) \
+    QM_REPORT_ACTIVITY_TAIL(F)
 #define QM_REPORT_ACTIVITY_REWARD(F) \
-    QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) F(Text, economy_type) QM_REPORT_ACTIVITY_TAIL(F)
+    QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) F(Text, economy_type) \
+    QM_REPORT_ACTIVITY_TAIL(F)
 #define QM_REPORT_TASK(F) F(Text, task_type) F(Text, task_name)
 #define QM_REPORT_GUIDE(F) F(Text, guide_id) F(Int, guide_count) F(Text, mode_name) F(Int, mode_level)
-#define QM_REPORT_DEVELOP(F)                                                               \
-    F(Text, develop_name)                                                                  \
-    F(Text, develop_type) F(Text, develop_type2) F(Text, develop_type3) F(Int, develop_lv) \
-        F(Text, economy_type) F(Text, develop_cost)
+#define QM_REPORT_DEVELOP(F) \
+    F(Text, develop_name) F(Text, develop_type) F(Text, develop_type2) F(Text, develop_type3) \
+    F(Int, develop_lv) F(Text, economy_type) F(Text, develop_cost)
 #define QM_REPORT_SKIN(F) F(Text, skin_name)
 #define QM_REPORT_ITEM_HEAD(F) \
     F(Int, item_id) F(Text, item_game) F(Int, item_type1) F(Int, item_type2) F(Int, item_type3)
-#define QM_REPORT_ITEM_TAIL(F)                                                                            \
-    F(Text, mode_name)                                                                                    \
-    F(Int, mode_level) QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) QM_REPORT_DEVELOP_BLOCK(F) \
-        F(Text, activity_mode) F(Text, activity_param)
+#define QM_REPORT_ITEM_TAIL(F) \
+    F(Text, mode_name) F(Int, mode_level) QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) \
+    QM_REPORT_DEVELOP_BLOCK(F) F(Text, activity_mode) F(Text, activity_param)
 #define QM_REPORT_ITEM_GET(F) \
-    QM_REPORT_ITEM_HEAD(F) F(Int, item_number) F(Int, item_count) F(Text, economy_type) QM_REPORT_ITEM_TAIL(F)
+    QM_REPORT_ITEM_HEAD(F) F(Int, item_number) F(Int, item_count) F(Text, economy_type) \
+    QM_REPORT_ITEM_TAIL(F)
 #define QM_REPORT_ITEM_COST(F) \
     QM_REPORT_ITEM_HEAD(F) F(Int, item_number) F(Int, item_count) QM_REPORT_ITEM_TAIL(F)
 #define QM_REPORT_ITEM_USE(F) QM_REPORT_ITEM_HEAD(F) F(Text, economy_type) QM_REPORT_ITEM_TAIL(F)
@@ -110,22 +111,22 @@
 #define QM_REPORT_UI_CLOSE(F) F(Text, ui_name)
 #define QM_REPORT_ELEMENT(F) \
     F(Text, ui_name) F(Text, element_type) F(Text, element_name) F(Text, mode_name) F(Int, mode_level)
-#define QM_REPORT_VIDEO(F)                                                                 \
-    F(Text, video_name)                                                                    \
-    F(Text, video_param1) F(Text, video_param2) F(Text, mode_name) F(Int, mode_level)      \
-        QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) QM_REPORT_DEVELOP_BLOCK(F) \
-            F(Text, activity_mode) F(Text, activity_param)
+#define QM_REPORT_VIDEO(F) \
+    F(Text, video_name) F(Text, video_param1) F(Text, video_param2) F(Text, mode_name) \
+    F(Int, mode_level) QM_REPORT_ACTIVITY_NAMES(F) QM_REPORT_ACTIVITY_STEPS(F) \
+    QM_REPORT_DEVELOP_BLOCK(F) F(Text, activity_mode) F(Text, activity_param)
 #define QM_REPORT_LOGIN(F) F(Text, login_uid)
 #define QM_REPORT_LOGIN_FSM(F) F(Text, login_uid) F(Text, login_fsmname)
 #define QM_REPORT_LOGIN_SDK(F) F(Text, login_uid) F(Int, login_result) F(Text, login_errormsg)
 #define QM_REPORT_LOGIN_START_SERVER(F) F(Text, login_uid) F(Text, login_usreid)
 #define QM_REPORT_LOGIN_SERVER(F) \
-    F(Text, login_uid)            \
-    F(Int, login_result) F(Text, login_errormsg) F(Int, login_isnewplayer) F(Int, login_isnewdevice)
+    F(Text, login_uid) F(Int, login_result) F(Text, login_errormsg) F(Int, login_isnewplayer) \
+    F(Int, login_isnewdevice)
 #define QM_REPORT_LOGIN_START_SYN(F) F(Text, login_uid) F(Int, login_isfocusupdate) F(Int, login_isnewplayer)
 #define QM_REPORT_LOGIN_CHANGE_USER(F) F(Text, login_uid) F(Text, login_lastuid)
 #define QM_REPORT_LOGIN_KEYS(F) F(Text, login_uid) F(Text, login_keys)
 #define QM_REPORT_LOGIN_HTTP_ERROR(F) F(Text, login_uid) F(Int, login_errorcode)
+// clang-format on
 
 namespace sdk {
 

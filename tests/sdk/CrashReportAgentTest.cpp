@@ -18,6 +18,7 @@ class CrashReport : public framework_tests::DataFolderFixture {
 protected:
     void SetUp() override {
         DataFolderFixture::SetUp();
+        agent().Disable();
         agent().EnableExceptionHandler();
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "platform/android/Device.h"
 #include "resources/ILoginProcedure.h"
+#include "sdk/CrashReportAgent.h"
 #include "sdk/PermissionMgr.h"
 #include "sdk/VexoSDKManager.h"
 #include "tests/framework/DataFolderFixture.h"
@@ -52,6 +53,7 @@ protected:
         framework::GlobalData::Reset();
         framework::CLog::SetIsShowLog(true);
         sdk::PermissionMgr::ResetPermissions();
+        sdk::CrashReportAgent::Instance().Disable();
         sdk::VexoSDKManager::CloseAdsTips = false;
         resources::ILoginProcedure::accountType = resources::AccountType::None;
         resources::ILoginProcedure::IsTokenInvalid = false;

@@ -10,6 +10,8 @@
 #include "sdk/AppUserManager.h"
 #include "sdk/IVexoVideoBtn.h"
 #include "sdk/SDKExtension.h"
+#include "sdk/CrashReportAgent.h"
+#include "sdk/ReportManager.h"
 #include "sdk/SDKToolManager.h"
 #include "tests/sdk/SdkFixture.h"
 
@@ -81,7 +83,9 @@ TEST_F(VexoSDKManagerTest, FirstInitialisationSetsTheBridgeUpOnItsPersistentObje
     EXPECT_NE(sdk::SDKToolManager::Instance(), nullptr);
     // The managers that join the bridge later are named, not silently missing.
     EXPECT_TRUE(Logged("SDK组件[IapManager]尚未接入"));
-    EXPECT_TRUE(Logged("SDK组件[ReportManager]尚未接入"));
+    EXPECT_EQ(Count<sdk::ReportManager>(), 1);
+    EXPECT_NE(sdk::ReportManager::Instance(), nullptr);
+    EXPECT_TRUE(sdk::CrashReportAgent::Instance().IsEnabled());
     EXPECT_EQ(CallCount("isDebugVersion"), 1u);
 }
 
