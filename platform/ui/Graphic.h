@@ -44,7 +44,6 @@ public:
     virtual void SetNativeSize() {}
     void SetAllDirty();
     void SetVerticesDirty() { verticesDirty_ = true; }
-    void SetMaterialDirty() {}
 
     // Tweens the renderer's colour to the target (all four channels, or only the alpha) over the duration,
     // in real or game time; at once when the duration is not positive or the object is inactive.

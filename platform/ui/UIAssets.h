@@ -41,6 +41,10 @@ private:
     int version_ = 0;
 };
 using TextureRef = std::shared_ptr<UITexture>;
+// A watch on a texture that does not keep it alive.
+inline std::weak_ptr<UITexture> WeakOf(const TextureRef& texture) {
+    return texture;
+}
 
 // A rectangle of a texture (pixel coordinates from the texture's top-left corner), its pivot (a fraction of
 // the rectangle from its bottom-left corner), pixels per unit, and the border widths of a sliced image

@@ -19,6 +19,10 @@ struct ScaleCase {
     float expectedScale;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CanvasScaling : public UiFixture, public testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(CanvasScaling, ScreenOverReferenceGivesTheScaleAndTheCanvasSize) {

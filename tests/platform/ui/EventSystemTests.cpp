@@ -90,6 +90,10 @@ struct RaycastCase {
     const char* expected;
 };
 
+void PrintTo(const RaycastCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RaycastOrder : public EventSystemTest, public testing::WithParamInterface<RaycastCase> {
 public:
     using PointerFixture::MakeImage;
@@ -226,6 +230,10 @@ struct DragCase {
     float moved;
     Events expected;
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClickOrDrag : public EventSystemTest, public testing::WithParamInterface<DragCase> {};
 

@@ -93,6 +93,10 @@ struct FillCase {
     float expectedShare;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ImageFill : public GraphicMeshTest, public testing::WithParamInterface<FillCase> {};
 
 TEST_P(ImageFill, CoversTheFilledShareOfTheRectangle) {

@@ -22,6 +22,10 @@ struct PlacementCase {
     Rect expectedWorld;  // inside a 400 x 300 parent whose lower-left corner is at (100, 200)
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RectPlacement : public UiFixture, public testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(RectPlacement, LandsWhereAnchorsPivotAndOffsetsPutIt) {

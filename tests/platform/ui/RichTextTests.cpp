@@ -23,6 +23,10 @@ struct ParseCase {
     std::vector<Expected> runs;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RichTextParse : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(RichTextParse, GivesRunsWithTheirStyles) {

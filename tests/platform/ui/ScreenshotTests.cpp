@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -14,6 +16,7 @@
 #include "platform/ui/MaskUtilities.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/SoftwareFrame.h"
 #include "platform/ui/StencilMaterial.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRenderer.h"
@@ -182,6 +185,35 @@ TEST_F(ScreenshotTest, TheFrameRendererDrawsTheUiInTheRenderPhase) {
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(UIRenderer::lastFrame().canvases, 1);
     World::Get().RemovePhaseHook(hook);
+}
+
+TEST_F(ScreenshotTest, DrawingThroughSdlGivesThePictureDrawnDirectly) {
+    Canvas* canvas = MakeCanvas();
+    Box(canvas->rectTransform(), 0, 0, 100, 60, {0.2f, 0.4f, 0.6f, 1});
+    Image* half = Box(canvas->rectTransform(), 10, 10, 30, 30, {1, 0, 0, 0.5f});
+    (void)half;
+    std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+    for (std::size_t i = 0; i < pixels.size(); i += 8) pixels[i + 1] = 0;  // magenta and white stripes
+    auto texture = std::make_shared<UITexture>("Stripes", 4, 4, pixels);
+    Image* picture = Box(canvas->rectTransform(), 50, 10, 40, 40, {1, 1, 1, 1});
+    picture->SetSprite(std::make_shared<UISprite>("Stripes", texture, Rect{0, 0, 4, 4}));
+    Image* pie = Box(canvas->rectTransform(), 10, 40, 16, 16, {0, 1, 0, 1});
+    pie->SetType(Image::Type::Filled);
+    pie->SetFillAmount(0.5f);
+    UIScreen::SetSize({100, 60});
+    SoftwareFrame direct(100, 60);
+    SoftwareFrame throughSdl(100, 60, SoftwareFrame::Drawing::ThroughSdl);
+    for (SoftwareFrame* frame : {&direct, &throughSdl}) {
+        frame->Clear({0, 0, 0, 255});
+        frame->Render();
+    }
+    // Away from edges, where the two rasterizers may round differently, every pixel agrees.
+    const glm::ivec2 samples[] = {{5, 5},   {20, 30}, {35, 45}, {55, 20}, {58, 45},
+                                  {85, 30}, {13, 10}, {23, 10}, {95, 55}};
+    for (const glm::ivec2& at : samples) {
+        const glm::ivec4 a(direct.Pixel(at.x, at.y)), b(throughSdl.Pixel(at.x, at.y));
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 3) << "at " << at.x << ", " << at.y;
+    }
 }
 
 TEST(ScreenshotRequest, ParsesAFileAndAnOptionalFrame) {
