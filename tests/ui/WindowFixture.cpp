@@ -19,9 +19,11 @@ using nlohmann::json;
 
 namespace {
 
+// A rectangle stretched over its parent.
 json Rect(const std::string& name, json components = json::array(), json children = json::array()) {
+    const json stretch = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
     return {{"name", name},
-            {"transform", {{"type", "Platform.RectTransform"}}},
+            {"transform", {{"type", "Platform.RectTransform"}, {"fields", stretch}}},
             {"components", std::move(components)},
             {"children", std::move(children)}};
 }
