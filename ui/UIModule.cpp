@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "resources/ResourcesInfo.h"
 #include "resources/ResourcesModule.h"
+#include "ui/UIAssetBridge.h"
 #include "ui/UIUtils.h"
 
 namespace ui {
@@ -52,6 +53,7 @@ void UIModule::Init() {
         return;
     }
     platform::Log::Info("开始加载UIModule");
+    UIAssetBridge::Install();
     canvas = platform::SceneObject::FindWithTag(kCanvasTag);
     if (!canvas) platform::Log::Error("UIcanvas未找到");
     platform::Transform* camera = canvas ? canvas->transform().Find(kCameraName) : nullptr;
