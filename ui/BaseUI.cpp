@@ -179,16 +179,27 @@ void BaseUI::closeLoading() {
     if (auto* loading = Module().Loading()) framework::ExtensionMethods::SetVisible(*loading, false);
 }
 
+platform::WaitUntil BaseUI::ArrivedOrDisposed() {
+    std::weak_ptr<UIObject> weak = weak_from_this();
+    return platform::WaitUntil{[weak] {
+        const auto self = weak.lock();
+        return !self || self->sceneObject || self->m_isDispose;
+    }};
+}
+
 platform::Task<> BaseUI::Await() {
-    auto self = shared();
-    if (!self->sceneObject && !self->m_isDispose)
-        co_await platform::WaitUntil{[self] { return self->sceneObject || self->m_isDispose; }};
+    // A named wait: this compiler mishandles a temporary awaited inside a condition.
+    platform::WaitUntil arrived = ArrivedOrDisposed();
+    if (!sceneObject && !m_isDispose) {
+        co_await arrived;
+    }
 }
 
 platform::Routine BaseUI::AwaitIEnumerator() {
-    auto self = shared();
-    if (!self->sceneObject && !self->m_isDispose)
-        co_await platform::WaitUntil{[self] { return self->sceneObject || self->m_isDispose; }};
+    platform::WaitUntil arrived = ArrivedOrDisposed();
+    if (!sceneObject && !m_isDispose) {
+        co_await arrived;
+    }
 }
 
 void BaseUI::VisibleBefore(bool visible) {

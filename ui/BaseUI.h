@@ -91,6 +91,7 @@ private:
     static platform::Routine OpenAnimRoutine(std::shared_ptr<BaseUI> self,
                                              platform::Ref<platform::SceneObject> instance);
     static platform::Task<> CloseSequence(std::shared_ptr<BaseUI> self);
+    platform::WaitUntil ArrivedOrDisposed();
     void ReportOpen();
     void ReportClose();
     // The mode as reported: empty for "None".

@@ -153,6 +153,18 @@ TEST_F(Extensions, SpritesArriveFromTheirAtlasWithTheDefaultStandingInForPublicI
     EXPECT_EQ(gold->sprite()->texture()->width(), 8);
 }
 
+TEST_F(Extensions, WorldSpritesFallBackToThePublicBackgroundsDefault) {
+    AddAtlas("uiatlas/publickbk.spriteatlas.engine3d", "PublickBK", kIconTable);
+    auto* renderer = SceneObject::Create("Flag")->AddComponent<platform::SpriteRenderer>();
+    auto* other = SceneObject::Create("Other")->AddComponent<platform::SpriteRenderer>();
+    UIExtension::SetSpriteImage(renderer, "Nope", "PublickBK");
+    UIExtension::SetSpriteImage(other, "Nope", "PublickIcon");
+    ASSERT_TRUE(RunUntil([&] { return renderer->sprite() != nullptr; }));
+    StepGame(5);
+    EXPECT_EQ(renderer->sprite()->textureRect().x, 0.0f);  // "Default"
+    EXPECT_FALSE(other->sprite());
+}
+
 TEST_F(Extensions, AnImageGoneOrAnAtlasMissingKeepsWhatItHas) {
     Image* gone = MakeImage("Gone");
     UIExtension::SetSprite(gone, "Gold", "PublickIcon");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ui/OutletObjects.h"
 #include "ui/UIObject.h"
 #include "ui/UIOutlet.h"
+#include "ui/UIUtils.h"
 
 namespace quellmoor_test::shop {
 class Card : public ui::BaseItem {};
@@ -177,6 +179,29 @@ TEST_F(Outlets, ItemsAreCopiedUnderTheirParentAtTheTemplatesLocalPlacement) {
     EXPECT_FALSE(placed);
     EXPECT_TRUE(inPlace.m_isDispose);
     EXPECT_FALSE(inPlace.sceneObject);
+}
+
+TEST_F(Outlets, RefreshingAListReusesHidesAndCreatesItems) {
+    std::vector<std::shared_ptr<Card>> cards;
+    for (int i = 0; i < 3; ++i) {
+        cards.push_back(std::make_shared<Card>());
+        cards.back()->Instantiate(*Panel(), nullptr);
+    }
+    std::vector<std::string> got;
+    const std::function<void(Card&, const int&)> refresh = [&](Card&, const int& n) {
+        got.push_back("refresh " + std::to_string(n));
+    };
+    const std::function<void(const int&)> create = [&](const int& n) {
+        got.push_back("create " + std::to_string(n));
+    };
+    ui::UIUtils::RefreshList<Card, int>(cards, {7, 8}, refresh, create);
+    EXPECT_EQ(got, (std::vector<std::string>{"refresh 7", "refresh 8"}));
+    EXPECT_TRUE(cards[1]->sceneObject->activeSelf());
+    EXPECT_FALSE(cards[2]->sceneObject->activeSelf());
+    got.clear();
+    ui::UIUtils::RefreshList<Card, int>(cards, {1, 2, 3, 4, 5}, refresh, create);
+    EXPECT_EQ(got, (std::vector<std::string>{"refresh 1", "refresh 2", "refresh 3", "create 4", "create 5"}));
+    EXPECT_TRUE(cards[2]->sceneObject->activeSelf());
 }
 
 }  // namespace

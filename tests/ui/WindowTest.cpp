@@ -59,6 +59,23 @@ public:
         EnableLoading = true;
     }
 };
+// Runs its own animations and a close action.
+class CustomUI : public AlphaUI {
+public:
+    CustomUI() {
+        OpenAnim = ui::EUIAnim::Customize;
+        CloseAnim = ui::EUIAnim::Customize;
+        CloseAction = [] { Journal().push_back("CloseAction"); };
+    }
+    platform::Routine OpenAnimCustomize() override {
+        Journal().push_back("open anim");
+        co_await platform::WaitForSeconds{0.2f};
+    }
+    platform::Routine CloseAnimCustomize() override {
+        Journal().push_back("close anim");
+        co_await platform::WaitForSeconds{0.2f};
+    }
+};
 // Its template is not packed.
 class MissingUI : public ui::BaseUI {};
 // Not a window.
@@ -86,7 +103,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         Journal().clear();
-        for (const char* name : {"AlphaUI", "BetaUI", "GammaUI", "TipUI", "PopupUI"})
+        for (const char* name : {"AlphaUI", "BetaUI", "GammaUI", "TipUI", "PopupUI", "CustomUI"})
             AddTemplate(std::string("UI/windows/") + name, ui_testing::WindowTemplate(name));
         for (const char* message : {framework::GlobalEventType::OpenUI, framework::GlobalEventType::CloseUI})
             MsgDispatcher::AddEventListener(message, [message](const MsgArgs& args) {
@@ -345,6 +362,47 @@ TEST_F(Windows, ScaleAndFadeAnimationsChangeTheWindow) {
     EXPECT_LT(tip->sceneObject->GetComponent<platform::CanvasGroup>()->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(image->color().a, 1.0f);  // the group fades, not the graphics
     EXPECT_TRUE(Logged("CanvasGroup"));
+}
+
+TEST_F(Windows, CustomAnimationsRunInsteadOfTheModulesAndTheCloseActionFirst) {
+    auto custom = UI().Show<CustomUI>();
+    ASSERT_TRUE(Loaded(custom));
+    EXPECT_EQ(Journal().back(), "open anim");
+    EXPECT_FALSE(Journaled("OpenUI CustomUI"));
+    ASSERT_TRUE(RunUntil([&] { return Journaled("OpenUI CustomUI"); }));
+    Journal().clear();
+    custom->CloseSelf();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"CloseAction", "CloseBefore CustomUI", "close anim"}));
+    ASSERT_TRUE(Closed("CustomUI"));
+}
+
+TEST_F(Windows, AwaitingAWindowEndsWhenItsObjectArrivesOrItIsDisposed) {
+    auto alpha = UI().Show<AlphaUI>();
+    auto arrived = alpha->Await();
+    EXPECT_FALSE(arrived.isDone());
+    ASSERT_TRUE(RunUntil([&] { return arrived.isDone(); }));
+    EXPECT_TRUE(alpha->sceneObject);
+
+    auto beta = UI().Show<BetaUI>();
+    const auto waiting =
+        platform::StartRoutine(&framework::UpdateManager::Instance(), beta->AwaitIEnumerator());
+    UI().Close<BetaUI>();
+    ASSERT_TRUE(RunUntil([&] { return waiting.isDone(); }));
+    EXPECT_FALSE(beta->sceneObject);
+}
+
+TEST_F(Windows, AnInitialisedModuleAnswersAtOnceAndRefreshReachesTheWindow) {
+    int called = 0;
+    framework::GameFrameEntry::Initialize(UI(), [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    auto alpha = UI().Show<AlphaUI>();
+    ASSERT_TRUE(Loaded(alpha));
+    Journal().clear();
+    UI().Refresh<AlphaUI>();
+    UI().Refresh<BetaUI>();  // not open: nothing
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Refresh AlphaUI"});
+    UI().SetActive<AlphaUI>(false);
+    EXPECT_EQ(alpha->sceneObject->transform().localScale(), glm::vec3(0.0f));
 }
 
 TEST_F(Windows, ShutdownDisposesTheWindowsAndTheCanvas) {
