@@ -7,8 +7,11 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
+// The one place where the framework asks the UI layer above it.
+#include "ui/ClickIsOverUI.h"
 
 namespace framework {
 namespace {
@@ -80,6 +83,11 @@ void Utils::ClearChild(platform::Transform* transform) {
     if (!transform) return;
     for (int i = transform->childCount() - 1; i >= 0; --i)
         platform::Destroy(&transform->GetChild(i)->gameObject());
+}
+
+bool Utils::IsClickOnUI() {
+    if (platform::Input::touchCount() < 1) return false;
+    return ui::ClickIsOverUI::Instance().IsPointerOverUIObject(platform::Input::GetTouch(0).position);
 }
 
 int Utils::RandomId(int min, int max, const std::vector<int>* exclude) {

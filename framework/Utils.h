@@ -36,6 +36,8 @@ public:
     static platform::SceneObject* NewSceneObject(platform::SceneObject* parent, const std::string& name);
     // Destroys every child, last child first.
     static void ClearChild(platform::Transform* transform);
+    // True when a touch is down and the first one lies over the UI.
+    static bool IsClickOnUI();
     // A hook that loaders call after instantiating assets.
     static void ResetShader(platform::SceneObject* /*object*/) {}
 

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "framework/AppSetting.h"
+#include "framework/EngineFolders.h"
+#include "framework/ExtensionMethods.h"
+#include "framework/GameFrameEntry.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/UIScreen.h"
+#include "resources/AssetbundleModule.h"
+#include "resources/ResourcesModule.h"
+#include "resources/VersionMondule.h"
+#include "tests/resources/PackageFixture.h"
+#include "ui/UIModule.h"
+
+namespace {
+
+using framework::GameFrameEntry;
+
+const std::string kStreaming = std::string(QUELLMOOR_BINARY_DIR) + "/app/StreamingAssets";
+
+// The streaming folder the build packed from content/: the boot scene's canvas, the UI root from its
+// package and the built-in dialogs, as the game meets them.
+class PackedUI : public resources_testing::PackageTest {
+protected:
+    void SetUp() override {
+        PackageTest::SetUp();
+        ASSERT_TRUE(std::filesystem::exists(kStreaming + "/" + platform::Resources::kArchiveFileName))
+            << "the build packs content/ there";
+        platform::UIScreen::SetSize({720, 1280});
+        framework::EngineFolders::Set({root + "/app/Data", root + "/persistent", kStreaming});
+        framework::AppSetting::SetMineGameName("Quellmoor");
+        resources::ResourcesModule::bundleServices.reset();
+        ASSERT_TRUE(platform::Resources::Mount(kStreaming));
+        Boot();
+    }
+    void TearDown() override {
+        ui::UIModule::OpenUIStack().clear();
+        platform::Resources::Unmount();
+        PackageTest::TearDown();
+    }
+
+    // The boot scene's order: each module once the one before has called back, then the scene and the UI.
+    void Boot() {
+        for (framework::GameFrameModule* module : std::vector<framework::GameFrameModule*>{
+                 &GameFrameEntry::GetModule<resources::VersionMondule>(),
+                 &GameFrameEntry::GetModule<resources::AssetbundleModule>(),
+                 &GameFrameEntry::GetModule<resources::ResourcesModule>()}) {
+            bool done = false;
+            GameFrameEntry::Initialize(*module, [&] { done = true; });
+            ASSERT_TRUE(RunUntil([&] { return done; }, 600));
+        }
+        GameFrameEntry::Start();
+        bool loaded = false;
+        GameFrameEntry::GetModule<resources::ResourcesModule>().LoadScene(
+            "GameFrameworkLoad", [&](const std::shared_ptr<resources::ResourcesInfo>&) { loaded = true; });
+        ASSERT_TRUE(RunUntil([&] { return loaded; }, 600));
+        bool ui = false;
+        GameFrameEntry::Initialize(UI(), [&] { ui = true; });
+        ASSERT_TRUE(RunUntil([&] { return ui; }, 600));
+    }
+
+    static ui::UIModule& UI() { return GameFrameEntry::GetModule<ui::UIModule>(); }
+
+    std::shared_ptr<platform::Texture2D> Shot(const std::string& name) {
+        const std::string path = std::string(QUELLMOOR_BINARY_DIR) + "/" + name;
+        if (!platform::Screenshot::Capture(path, 720, 1280)) return nullptr;
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
+        std::string error;
+        return platform::Texture2D::DecodePNG(name, png, error);
+    }
+};
+
+TEST_F(PackedUI, TheBootSceneCarriesTheCanvasAndTheRootItsNodes) {
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "GameFrameworkLoad");
+    ASSERT_TRUE(UI().canvas);
+    EXPECT_TRUE(UI().UICamera);
+    EXPECT_TRUE(framework::AppSetting::IsPortrait);  // the canvas adapts to the portrait design
+    for (const char* node : {"UIMain", "UIWindow", "UIPopup", "UITip", "UIAlert", "UIStory", "UIMessage"})
+        EXPECT_EQ(UI()._GetUINode(node)->gameObject().name(), node);
+    ASSERT_TRUE(UI().Loading());
+    EXPECT_FALSE(framework::ExtensionMethods::IsVisible(*UI().Loading()));
+    EXPECT_FALSE(Logged("No sprite named"));
+}
+
+TEST_F(PackedUI, TheRootsLoadingOverlayDimsTheScreenAroundItsSpinnerCard) {
+    framework::ExtensionMethods::SetVisible(*UI().Loading(), true);
+    auto* card = UI().Loading()->transform().Find("Card")->gameObject().GetComponent<platform::Image>();
+    ASSERT_TRUE(card->sprite()) << "the skin's sprites come from the built-in atlas";
+    RunFrames(1);
+    const auto shot = Shot("loading-overlay.png");
+    ASSERT_TRUE(shot);
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, 1279 - y); };
+    // Dimmed background: darker than the camera's clear colour.
+    EXPECT_LT(at(40, 40).b, 121);
+    // The card in the middle is the dark skin colour, the spinner's dots white above it.
+    const auto middle = at(360, 640 + 80);
+    EXPECT_LT(middle.r, 80);
+    EXPECT_GT(middle.b, middle.g);
+}
+
+}  // namespace

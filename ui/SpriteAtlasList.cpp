@@ -1,0 +1,5 @@
+#include "ui/SpriteAtlasList.h"
+
+#include "platform/ComponentRegistry.h"
+
+QUELLMOOR_COMPONENT("ui.SpriteAtlasList", ui::SpriteAtlasList, platform::Behaviour)

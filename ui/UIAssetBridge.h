@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/assets/AssetRef.h"
+#include "platform/assets/Font.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/render/Material.h"
+#include "platform/ui/UIAssets.h"
+
+namespace ui {
+
+// Lets the UI draw what the asset system loads: textures, sprites, materials and fonts become the UI's own
+// kinds (one UI copy per asset while both live), and object trees name them: a sprite "Atlas/Sprite" comes
+// from the built-in atlas of that path, an open package's atlas of that name or an atlas bound by tag; a
+// texture, material or font is the built-in asset of that path ("Materials/UIGray", "Font/SIMHEI").
+class UIAssetBridge {
+public:
+    // Installs the names; again does nothing.
+    static void Install();
+
+    static platform::TextureRef Texture(const platform::AssetRef<platform::Texture2D>& texture);
+    static platform::SpriteRef Sprite(const platform::AssetRef<platform::Sprite>& sprite);
+    // The same UI material for the same asset, so that a property written on it reaches every user.
+    static platform::MaterialRef Material(const platform::AssetRef<platform::Material>& material);
+    static platform::FontRef Font(const platform::AssetRef<platform::Font>& font);
+
+    // A sprite named "Atlas/Sprite" as object trees name it; none when no atlas of that name is at hand.
+    static platform::SpriteRef FindSprite(const std::string& name);
+};
+
+}  // namespace ui
