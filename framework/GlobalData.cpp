@@ -158,6 +158,8 @@ void GlobalData::Reset() {
     GameName.reset();
     IsLookVideo = false;
     UseGameCollectionNetVersion = false;
+    appDefaultLangType = 0;
+    localELangLibrary = 1;
     jumpVideo_ = false;
     hideVideo_ = false;
 }

@@ -58,6 +58,10 @@ public:
     // A video advert covers the game.
     static inline bool IsLookVideo = false;
     static inline bool UseGameCollectionNetVersion = false;
+    // The language settings the game handed to the language module: the default language's number and
+    // the bit set of the shipped languages (1 << language); both simplified Chinese until then.
+    static inline std::int32_t appDefaultLangType = 0;
+    static inline std::int32_t localELangLibrary = 1;
 
     // Debug switches: they read true only outside release builds.
     static bool JumpVideo();

@@ -1,10 +1,12 @@
 #include <cmath>
 #include <filesystem>
 #include <span>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioClip.h"
 #include "tests/support/TempFolder.h"
@@ -142,9 +144,14 @@ TEST(Sounds, MakeSoundsWritesThePackageTreeAndThePoolCopiesOnlyWhenChanged) {
     EXPECT_EQ(second.unchanged, 3);
 }
 
-TEST(Sounds, TheContentsRecipesAreValid) {
+TEST(Sounds, EverySoundOfTheContentsAudioTableIsMade) {
     const auto book = sounds::ReadRecipes(QUELLMOOR_SOURCE_DIR "/content/sounds.json");
-    EXPECT_FALSE(book.sounds.empty());
+    std::set<std::string> made;
+    for (const auto& recipe : book.sounds) made.insert(recipe.path);
+    const auto table =
+        nlohmann::json::parse(ReadText(QUELLMOOR_SOURCE_DIR "/content/packages/Data/Config/AudioConfig.json"));
+    ASSERT_FALSE(table.at("Datas").empty());
+    for (const auto& row : table.at("Datas")) EXPECT_TRUE(made.contains(row.at("ResPath").get<std::string>())) << row;
 }
 
 }  // namespace

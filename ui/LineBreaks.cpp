@@ -1,0 +1,20 @@
+#include "ui/LineBreaks.h"
+
+namespace ui {
+
+std::string ReplaceEscapedLineBreaks(std::string text) {
+    if (text.find("\\n") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace ui
