@@ -1,6 +1,8 @@
 #include "resources/NeighbourCalls.h"
 
 #include "framework/AppSetting.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/SdkBridge.h"
 
 namespace resources {
 
@@ -9,14 +11,12 @@ bool NeighbourCalls::IsReleaseVersion() {
     return framework::AppSetting::IsVersionPackage;
 }
 
-// The asset-pack table arrives with the boot sequence; without it every game ships in the streaming folder.
-GPAssetPackType NeighbourCalls::GetAssetPackType(const std::string&) {
-    return GPAssetPackType::Disable;
+GPAssetPackType NeighbourCalls::GetAssetPackType(const std::string& gameName) {
+    return framework::GameFrameEntry::GetAssetPackType(gameName);
 }
 
-// The device tools of the SDK bridge answer this; until they do, no pack is delivered.
-std::optional<std::string> NeighbourCalls::GetGoogleAssetPath(const std::string&) {
-    return std::nullopt;
+std::optional<std::string> NeighbourCalls::GetGoogleAssetPath(const std::string& gameName) {
+    return framework::SdkBridge::GetGoogleAssetPath(gameName);
 }
 
 }  // namespace resources

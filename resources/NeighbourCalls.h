@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "framework/GPAssetPackType.h"
+
 namespace resources {
 
-// How a game's asset pack is delivered by the store: with the application (none), or as a pack installed
-// with it, soon after it, or on demand.
-enum class GPAssetPackType { Disable = 0, InstallTime = 1, FastFollow = 2, Ondemand = 3 };
+using GPAssetPackType = framework::GPAssetPackType;
 
 // The calls this subsystem makes into the boot sequence, the global data and the SDK bridge, gathered here
 // so that each has one place to follow those parts as they grow.

@@ -94,13 +94,13 @@ Result RunQuellmoor(const std::vector<std::string>& args, const std::vector<std:
 
 TEST(Executable, HeadlessRunStopsAfterTheFramesAndLogsToTheFile) {
     testing_support::TempFolder folder;
+    const std::string assets = std::string(QUELLMOOR_BINARY_DIR) + "/app/StreamingAssets";
     const auto result = RunQuellmoor({"--headless", "--frames", "120", "--log", folder / "engine.log",
-                                      "--data-dir", folder / "data", "--assets=" + (folder / "assets")});
+                                      "--data-dir", folder / "data", "--assets=" + assets});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     const std::string log = ReadText(folder / "engine.log");
     EXPECT_NE(log.find("[Log] Stopped after 120 frames (2 s)."), std::string::npos) << log;
-    EXPECT_NE(log.find("persistent data '" + (folder / "data") + "'; streaming assets '" +
-                       (folder / "assets") + "'"),
+    EXPECT_NE(log.find("persistent data '" + (folder / "data") + "'; streaming assets '" + assets + "'"),
               std::string::npos)
         << log;
 }
