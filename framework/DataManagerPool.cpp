@@ -50,15 +50,16 @@ void DataManagerPool::RegisterModels() {
 
 void DataManagerPool::AddModel(std::unique_ptr<DataManagerBase> model) {
     if (!model) return;
-    const std::type_index type(typeid(*model));
+    const DataManagerBase& added = *model;
+    const std::type_index type(typeid(added));
     for (const auto& entry : models_) {
         if (entry.first != type) continue;
         CLog::Error("已添加过数据管理器:", model->ToString());
         return;
     }
-    DataManagerBase& added = *model;
+    DataManagerBase* stored = model.get();
     Store(type, std::move(model));
-    added.OnInit();
+    stored->OnInit();
 }
 
 void DataManagerPool::Store(std::type_index type, std::unique_ptr<DataManagerBase> model) {

@@ -10,7 +10,7 @@ constexpr const char* kBadIndex =
 struct Item {
     std::size_t index = 0;
     int alignment = 0;
-    std::string_view spec;
+    std::string_view formatText;
 };
 
 int ReadNumber(std::string_view text, std::size_t& i, bool allowSign) {
@@ -28,7 +28,7 @@ int ReadNumber(std::string_view text, std::size_t& i, bool allowSign) {
     return static_cast<int>(negative ? -value : value);
 }
 
-// Parses "index[,alignment][:spec]" up to the closing brace; i ends after it.
+// Parses "index[,alignment][:format]" up to the closing brace; i ends after it.
 Item ReadItem(std::string_view text, std::size_t& i) {
     Item item;
     auto skipSpaces = [&] {
@@ -48,7 +48,7 @@ Item ReadItem(std::string_view text, std::size_t& i) {
             if (text[i] == '{') throw FormatError(kBadFormat);
             ++i;
         }
-        item.spec = text.substr(start, i - start);
+        item.formatText = text.substr(start, i - start);
     }
     if (i >= text.size() || text[i] != '}') throw FormatError(kBadFormat);
     ++i;
@@ -92,7 +92,7 @@ std::string Format(std::string_view format, std::span<const Value> args) {
         ++i;
         Item item = ReadItem(format, i);
         if (item.index >= args.size()) throw FormatError(kBadIndex);
-        Align(out, args[item.index].ToString(item.spec), item.alignment);
+        Align(out, args[item.index].ToString(item.formatText), item.alignment);
     }
     return out;
 }

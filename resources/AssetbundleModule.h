@@ -12,10 +12,10 @@
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Task.h"
-#include "platform/render/Material.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/render/Material.h"
 
 namespace resources {
 

@@ -19,17 +19,17 @@ bool HasTag(std::span<const std::uint8_t> bytes, std::size_t at, const char* tag
 
 std::optional<DecodedAudio> DecodeWave(std::span<const std::uint8_t> bytes, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         error = std::string("WAV file could not be read: ") + SDL_GetError();
         return std::nullopt;
     }
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(buffer, &SDL_FreeWAV);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels,
+                          wav.freq) < 0) {
         error = std::string("WAV samples cannot be converted: ") + SDL_GetError();
         return std::nullopt;
     }
@@ -43,8 +43,8 @@ std::optional<DecodedAudio> DecodeWave(std::span<const std::uint8_t> bytes, std:
         return std::nullopt;
     }
     const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
-    const std::size_t frames = converted / sizeof(float) / spec.channels;
-    DecodedAudio audio{spec.channels, spec.freq, std::vector<float>(frames * spec.channels)};
+    const std::size_t frames = converted / sizeof(float) / wav.channels;
+    DecodedAudio audio{wav.channels, wav.freq, std::vector<float>(frames * wav.channels)};
     std::memcpy(audio.samples.data(), work.data(), audio.samples.size() * sizeof(float));
     return audio;
 }

@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectPath.h"
 #include "platform/SceneObject.h"
-#include "platform/SortingLayer.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/ui/CanvasCamera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutPass.h"

@@ -107,6 +107,24 @@ TEST_F(MsgDispatcherTest, ClearEventDuringASendLetsItFinishAndDropsEverything) {
     EXPECT_TRUE(Send("Y").empty());
 }
 
+TEST_F(MsgDispatcherTest, ServiceListenersOutliveAClearedDispatcherUntilRemoved) {
+    std::vector<std::string> order;
+    const MsgDispatcher::EventHandler service([&](const MsgArgs&) { order.push_back("service"); });
+    MsgDispatcher::AddServiceListener("X", service);
+    MsgDispatcher::AddEventListener(
+        "X", MsgDispatcher::EventHandler([&](const MsgArgs&) { order.push_back("game"); }));
+    MsgDispatcher::SendMessage("X");
+    MsgDispatcher::ClearEvent();
+    MsgDispatcher::SendMessage("X");
+    EXPECT_EQ(order, (Calls{"service", "game", "service"}));
+
+    MsgDispatcher::RemoveServiceListener("X", service);
+    EXPECT_FALSE(MsgDispatcher::HasEventListener("X"));
+    MsgDispatcher::ClearEvent();
+    MsgDispatcher::SendMessage("X");
+    EXPECT_EQ(order.size(), 3u);
+}
+
 TEST_F(MsgDispatcherTest, AbsentAndEmptyArraysAreDifferentAndTheCallersArrayIsPassedItself) {
     std::vector<const MsgArgs*> seen;
     std::vector<bool> present;

@@ -398,6 +398,15 @@ TEST_F(PackageManager, VariantsAreChosenByTheActiveList) {
     }
 }
 
+TEST_F(PackageManager, TheDownloadingAddressFollowsThePlatformFolder) {
+    AssetPackageManager::SetSourceAssetPackageURL("http://assets.example/");
+    EXPECT_EQ(AssetPackageManager::BaseDownloadingURL(), "http://assets.example/Android/");
+    AssetPackageManager::SetDevelopmentAssetPackageServer();
+    EXPECT_TRUE(Logged("Development Server URL could not be found."));
+    EXPECT_EQ(AssetPackageManager::BaseDownloadingURL(), "http://assets.example/Android/");
+    AssetPackageManager::SetBaseDownloadingURL("");
+}
+
 TEST_F(PackageManager, ShutdownClosesEverythingAndForgetsTheManifest) {
     AddPackage("a.engine3d", {"A"});
     AddManifest({});
