@@ -75,13 +75,14 @@ TEST_F(Boot, ColdStartWaitsForTheGameThenInitialisesTheModulesOneAFrameAndLoadsT
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto log = Entries(Log());
     EXPECT_TRUE(InOrder(
-        log, {"[Log] InitAppInfo", "[Log] 初始化GameFrameWorkMono", "[Log] 进入到GameFrameworkLoad场景",
-              "[Log] 平台层通知启动游戏===Quellmoor", "[Log] 开始初始化模块[VersionMondule]",
-              "[Log] 初始化VersionMondule完成", "[Log] 模块[VersionMondule]初始化完成",
-              "[Log] 开始初始化模块[AssetbundleModule]", "[Log] 模块[AssetbundleModule]初始化完成",
-              "[Log] 开始初始化模块[ResourcesModule]", "[Log] 模块[ResourcesModule]初始化完成",
-              "[Log] 模块Initialize完成", "[Log] 离开GameFrameworkLoad场景", "[Log] 当前场景 MineGameMain",
-              "[Log] Stopped after 90 frames"}));
+        log,
+        {"[Log] InitAppInfo", "[Log] 初始化GameFrameWorkMono", "[Log] App打包版本：2211241825",
+         "[Log] 进入到GameFrameworkLoad场景", "[Log] 平台层通知启动游戏===Quellmoor",
+         "[Log] 开始初始化模块[VersionMondule]", "[Log] 初始化VersionMondule完成",
+         "[Log] 模块[VersionMondule]初始化完成", "[Log] 开始初始化模块[AssetbundleModule]",
+         "[Log] 模块[AssetbundleModule]初始化完成", "[Log] 开始初始化模块[ResourcesModule]",
+         "[Log] 模块[ResourcesModule]初始化完成", "[Log] 模块Initialize完成",
+         "[Log] 离开GameFrameworkLoad场景", "[Log] 当前场景 MineGameMain", "[Log] Stopped after 90 frames"}));
     EXPECT_EQ(Count(log, "[Error]"), 0);
     // The first entry waits for the phone's launcher (0.1 s), then each module starts the frame after the
     // one before called back.

@@ -64,6 +64,7 @@ TEST_F(BootScene, ColdStartWaitsForTheGameThenInitialisesTheModulesOneAFrameAfte
     EXPECT_FALSE(GameFrameworkLoad::IsFirstEnterLoadScene);
     EXPECT_EQ(framework::AppSetting::MineGameName(), "Quellmoor");
     EXPECT_TRUE(GameFrameEntry::IsStarted());
+    EXPECT_EQ(framework::AppSetting::EPlatformType(), framework::EReleasePlatform::RPGoogle);
 }
 
 TEST_F(BootScene, SecondStartRequestDuringTheBootDoesNotRestartTheChain) {
