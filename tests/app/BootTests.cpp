@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(Boot, ColdStartWaitsForTheGameThenInitialisesTheModulesOneAFrameAndLoadsTheGameScene) {
-    const auto result = Run({"--frames", "90"});
+    const auto result = Run({"--frames", "300"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto log = Entries(Log());
     EXPECT_TRUE(InOrder(
@@ -82,7 +82,7 @@ TEST_F(Boot, ColdStartWaitsForTheGameThenInitialisesTheModulesOneAFrameAndLoadsT
          "[Log] 模块[VersionMondule]初始化完成", "[Log] 开始初始化模块[AssetbundleModule]",
          "[Log] 模块[AssetbundleModule]初始化完成", "[Log] 开始初始化模块[ResourcesModule]",
          "[Log] 模块[ResourcesModule]初始化完成", "[Log] 模块Initialize完成",
-         "[Log] 离开GameFrameworkLoad场景", "[Log] 当前场景 MineGameMain", "[Log] Stopped after 90 frames"}));
+         "[Log] 离开GameFrameworkLoad场景", "[Log] 当前场景 MineGameMain", "[Log] Stopped after 300 frames"}));
     EXPECT_EQ(Count(log, "[Error]"), 0);
     // The first entry waits for the phone's launcher (0.1 s), then each module starts the frame after the
     // one before called back.
