@@ -8,13 +8,14 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Screen.h"
 #include "platform/ScriptedInput.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
 #include "platform/WindowInput.h"
 #include "platform/World.h"
-#include "platform/Screen.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/WorldRenderer.h"
@@ -67,14 +68,20 @@ int GameLoop::Run() {
     std::unique_ptr<platform::ScriptedInput> scripted;
     if (script_) scripted = std::make_unique<platform::ScriptedInput>(std::move(*script_));
 
-    platform::Log::Info(Describe(options_, window != nullptr));
+    windowed_ = window != nullptr;
+    platform::Log::Info(Describe(options_, windowed_));
     if (startup_) startup_();
     const int frames = window ? RunWindowed(*window) : RunHeadless();
     scripted.reset();
     windowInput.reset();
     Shutdown(frames);
     if (window) platform::TextureCache::Release(window->renderer());
-    return 0;
+    return status_;
+}
+
+void GameLoop::EndWith(int status) {
+    status_ = status;
+    platform::Application::Quit();
 }
 
 // The world's cameras draw into the window in the frame's render step, before the UI.
@@ -98,9 +105,15 @@ bool GameLoop::Running(int framesDone) const {
     return options_.frames < 0 || framesDone < options_.frames;
 }
 
+// A frame that would find nothing new waits for the work other threads are doing for the game (file reads,
+// package loads), at most one frame step of wall time: a headless run takes the same frames whatever the
+// machine, and is never slower than real time.
 int GameLoop::RunHeadless() {
     int done = 0;
-    for (; Running(done); ++done) platform::World::Get().Step(options_.frameStep);
+    for (; Running(done); ++done) {
+        platform::MainThread::WaitForPosted(options_.frameStep);
+        platform::World::Get().Step(options_.frameStep);
+    }
     return done;
 }
 

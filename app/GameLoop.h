@@ -22,8 +22,13 @@ public:
 
     // Runs once, before the first frame: the boot sequence plugs in here.
     void SetStartup(std::function<void()> startup) { startup_ = std::move(startup); }
-    // The exit status of the run.
+    // The exit status of the run: 0 unless EndWith said otherwise.
     int Run();
+
+    // Whether the run has a window (known once Run has begun).
+    bool windowed() const { return windowed_; }
+    // Ends the run after the current frame with the exit status.
+    void EndWith(int status);
 
 private:
     void OpenAudio();
@@ -36,6 +41,8 @@ private:
     Options options_;
     std::optional<platform::InputScript> script_;
     std::function<void()> startup_;
+    bool windowed_ = false;
+    int status_ = 0;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
+#include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
@@ -52,5 +53,7 @@ int main(int argc, char** argv) {
         std::cerr << "quellmoor: " << e.what() << "\n";
         return 1;
     }
-    return app::GameLoop(std::move(options), std::move(script)).Run();
+    app::GameLoop loop(std::move(options), std::move(script));
+    loop.SetStartup([&loop] { app::Startup::Run(loop); });
+    return loop.Run();
 }

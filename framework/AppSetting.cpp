@@ -56,6 +56,7 @@ platform::Routine AppSetting::LoadProjectSetting() {
 
 void AppSetting::OnProjectSettingLoaded(const std::optional<std::string>& text, const std::string& error) {
     isProjectSettingLoaded_ = true;
+    projectSettingError_.reset();
     std::string failure = error;
     if (text) {
         try {
@@ -66,6 +67,7 @@ void AppSetting::OnProjectSettingLoaded(const std::optional<std::string>& text, 
             failure = parseError.what();
         }
     }
+    projectSettingError_ = failure;
     CLog::Warning("未加载成功工程配置表，如不需要请忽略");
     CLog::Warning(failure);
 }
@@ -87,6 +89,7 @@ void AppSetting::Reset() {
     isGameColletion_ = false;
     projectSetting_.reset();
     isProjectSettingLoaded_ = false;
+    projectSettingError_.reset();
 }
 
 }  // namespace framework

@@ -55,6 +55,8 @@ public:
     static const std::optional<ProjectSetting>& PSetting() { return projectSetting_; }
     static std::optional<ProjectSetting>& MutablePSetting() { return projectSetting_; }
     static bool IsProjectSettingLoaded() { return isProjectSettingLoaded_; }
+    // Why the project settings could not be read; none while they are not loaded or were read.
+    static const std::optional<std::string>& ProjectSettingError() { return projectSettingError_; }
 
     // Derived paths, each ending with "/".
     static std::string PlatformName();
@@ -80,6 +82,7 @@ private:
     static inline bool isGameColletion_ = false;
     static inline std::optional<ProjectSetting> projectSetting_;
     static inline bool isProjectSettingLoaded_ = false;
+    static inline std::optional<std::string> projectSettingError_;
 };
 
 }  // namespace framework

@@ -2,20 +2,28 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <queue>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 
+#include "framework/GPAssetPackType.h"
 #include "framework/GameFrameModule.h"
+#include "framework/GameInfo.h"
 #include "framework/TypeRegistration.h"
 #include "platform/Delegate.h"
+#include "platform/Routine.h"
 
 namespace framework {
 
 // The registry of framework modules: one module per class, created on first request, kept in priority order
 // (highest first; equal priorities in order of creation), started together, stepped every frame in order and
-// shut down from the last to the first.
+// shut down from the last to the first. It is also the hub of the game collection: which game to start, the
+// way back to the collection's menu, the pause of the running game and the asset packs of the collection's
+// games.
 class GameFrameEntry {
 public:
     using ModuleList = std::list<std::shared_ptr<GameFrameModule>>;
@@ -57,6 +65,44 @@ public:
 
     // Run at the end of every Shutdown.
     static inline platform::Event<void()> disposableActions;
+
+    // The collection's menu scene, and whether the next entry of the boot scene returns to the menu.
+    static inline std::string GameMenuSceneName;
+    static inline bool IsGoGameMenu = false;
+    // 2 for each game whose asset pack was asked for and has not arrived yet.
+    static inline std::map<std::string, int> AssetPackStates;
+    // The asset-pack info table by game name; absent until it is read.
+    static inline std::optional<std::map<std::string, GameInfo>> GameInfoTable;
+    static inline int HomeUIEnterCount = 0;
+
+    // Leaves the running game for this engine's game appName through the boot scene; a menu scene name that
+    // is not empty becomes the collection's menu scene.
+    static void StartGame(const std::string& appName, const std::string& gameMenuScene);
+    // Leaves the running game for the collection's menu.
+    static void BackToGameGameMenu();
+    // Leaves the running game for a game of another engine, which the boot scene asks the SDK to show.
+    static void StartOtherEngineGame(int engineType, const std::string& gameName);
+    static void EnterHomeUI();
+    // The settings every game runs with: the SDK bridge, 60 frames a second, a screen that never sleeps.
+    static void CommonSettings();
+    // Pauses or resumes the game as its own request, which focus changes cannot lift; the time scale goes to
+    // 0 or back to 1 when asked.
+    static void PauseGame(bool isPause, bool changeTimeScale);
+    static bool IsPauseGame();
+    // 0 when the game's asset pack is not on the device, 1 when it is ready, 2 while it downloads.
+    static int GetGameAssetState(const std::string& gameName);
+    // Asks the SDK for the game's asset pack unless the game has none or it is on the device already.
+    static void DownGameAsset(const std::string& gameName);
+    // Disable when the table is absent or does not name the game.
+    static GPAssetPackType GetAssetPackType(const std::string& gameName);
+    // Reads the packaged asset-pack info table; a missing or damaged table stops the boot.
+    static platform::Routine LoadGameInfoConfig();
+    // The table's text: a JSON array of rows, the first of several rows of one name winning. A text that is
+    // not such an array leaves the table as it was and answers the problem.
+    static std::optional<std::string> ReadGameInfoConfig(const std::string& text);
+
+    // The collection's state back to that of a fresh process (tests).
+    static void ResetCollectionState();
 
 private:
     static GameFrameModule& FindOrCreateModule(std::type_index type);

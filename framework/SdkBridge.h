@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace framework {
@@ -18,6 +20,26 @@ public:
     static void ResetPermissions();
     // A short native on-screen message.
     static void ShowToast(const std::string& message);
+
+    // The bridge's start-up; safe to call again.
+    static void InitSDK();
+    // The one callback the native SDK's start-game request reaches, replacing any earlier one.
+    static void AddStartGameAction(std::function<void(const std::string& gameName)> callback);
+    // The collection's home page; a game of the collection by engine kind and name.
+    static void GoUnionGameHomeStatic();
+    static void ShowUnionGameStatic(int gameType, const std::string& gameName);
+    // Whether the collection's home page runs on this engine.
+    static bool IsGameHomeEngine();
+    // Hides the banner advert when the ads manager exists.
+    static void HideBanner();
+    // The label the ads manager reports adverts under, when it exists.
+    static void SetAdsGameName(const std::string& name);
+    // The local folder of a game's store asset pack; none or empty while it is not delivered.
+    static std::optional<std::string> GetGoogleAssetPath(const std::string& gameName);
+    static void DownloadGoogleAsset(const std::string& gameName);
+    // A home-screen entry for the permission requests: the count of entries and the seconds since start.
+    static void RequestPermissionOnHomeUI(int openHomeUITimes, float gameTimes);
+    static void ShowUpdateDalogStatic();
 };
 
 }  // namespace framework

@@ -11,6 +11,18 @@ public:
     static void Drain();
     // Drops the posted work (a fresh world).
     static void Clear();
+
+    // Held while another thread does work whose result it will post, so that a headless run can wait for
+    // the result instead of stepping frames that find nothing new.
+    class Pending {
+    public:
+        Pending();
+        ~Pending();
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+    };
+    // Blocks until work is posted, none is pending, or the seconds are up.
+    static void WaitForPosted(double maxSeconds);
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@ struct ScreenState {
     int width = Screen::kDesignWidth;
     int height = Screen::kDesignHeight;
     float dpi = Screen::kDefaultDpi;
+    int sleepTimeout = Screen::kSystemSetting;
 };
 
 ScreenState& State() {
@@ -28,6 +29,14 @@ float Screen::dpi() {
 
 Rect Screen::safeArea() {
     return Rect{0.0f, 0.0f, static_cast<float>(width()), static_cast<float>(height())};
+}
+
+int Screen::sleepTimeout() {
+    return State().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int seconds) {
+    State().sleepTimeout = seconds;
 }
 
 void Screen::SetSize(int width, int height) {

@@ -21,6 +21,13 @@ public:
     static Rect safeArea();
     static ScreenOrientation orientation() { return ScreenOrientation::Portrait; }
 
+    // Seconds of no input before the screen dims; kNeverSleep keeps it lit (a desktop window keeps the
+    // screen saver off in any case). The system's default is kSystemSetting.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int seconds);
+
     // Set by the window or the headless runner.
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);

@@ -1,11 +1,11 @@
 #include "resources/NeighbourCalls.h"
 
+#include "framework/GameFrameEntry.h"
+
 namespace resources {
 
-// The asset-pack table "GADConfig" arrives with the boot sequence; without it every game ships in the
-// streaming folder.
-GPAssetPackType NeighbourCalls::GetAssetPackType(const std::string&) {
-    return GPAssetPackType::Disable;
+GPAssetPackType NeighbourCalls::GetAssetPackType(const std::string& gameName) {
+    return framework::GameFrameEntry::GetAssetPackType(gameName);
 }
 
 }  // namespace resources

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "framework/GPAssetPackType.h"
+
 namespace resources {
 
-// How a game's asset pack is delivered by the store: with the application (none), or as a pack installed
-// with it, soon after it, or on demand.
-enum class GPAssetPackType { Disable = 0, InstallTime = 1, FastFollow = 2, Ondemand = 3 };
+using GPAssetPackType = framework::GPAssetPackType;
 
-// The call this subsystem makes into the boot sequence, kept in this one place until the boot's asset-pack
-// table is there to answer it.
+// The call this subsystem makes into the boot sequence, kept in one place so the version module does not
+// reach into the framework's host.
 class NeighbourCalls {
 public:
     // The delivery of the game's asset pack (GameFrameEntry.GetAssetPackType): Disable while the asset-pack

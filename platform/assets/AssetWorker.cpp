@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -63,7 +64,8 @@ private:
 
 void AssetWorker::Run(std::function<void()> job) {
     static Worker worker;
-    worker.Add(std::move(job));
+    // Pending until the job, which posts its result, has run (or is dropped at exit).
+    worker.Add([job = std::move(job), pending = std::make_shared<MainThread::Pending>()] { job(); });
 }
 
 }  // namespace platform

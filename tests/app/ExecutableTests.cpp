@@ -1,15 +1,12 @@
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/app/QuellmoorProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -17,90 +14,18 @@ namespace {
 using testing_support::ReadText;
 using testing_support::WriteText;
 
-// The quellmoor executable in a child process, its standard output and error read together.
-class Quellmoor {
-public:
-    Quellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv = {}) {
-        const char* exe = std::getenv("QUELLMOOR_EXE");
-        if (!exe) throw std::runtime_error("QUELLMOOR_EXE is not set");
-        int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], STDOUT_FILENO);
-            ::dup2(fds[1], STDERR_FILENO);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            for (const auto& name : unsetEnv) ::unsetenv(name.c_str());
-            std::vector<char*> argv{const_cast<char*>(exe)};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(exe, argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~Quellmoor() {
-        if (pid_ > 0 && !exited_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        ::close(out_);
-    }
-
-    void Signal(int signal) { ::kill(pid_, signal); }
-    // The exit status, after reading all output; -1 when the output does not end within a minute.
-    int Wait() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (ReadSome()) {
-            if (std::chrono::steady_clock::now() > deadline) return -1;
-        }
-        if (::waitpid(pid_, &status_, 0) != pid_) return -1;
-        exited_ = true;
-        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-    }
-
-    std::string output;
-
-private:
-    // False at the end of the output.
-    bool ReadSome() {
-        pollfd p{out_, POLLIN, 0};
-        if (::poll(&p, 1, 1000) <= 0) return true;
-        char buffer[4096];
-        const ssize_t got = ::read(out_, buffer, sizeof buffer);
-        if (got <= 0) return false;
-        output.append(buffer, static_cast<std::size_t>(got));
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int status_ = 0;
-    bool exited_ = false;
-};
-
-struct Result {
-    int exitCode;
-    std::string output;
-};
-
-Result RunQuellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv = {}) {
-    Quellmoor q(args, unsetEnv);
-    const int code = q.Wait();
-    return {code, q.output};
-}
+using app_tests::Quellmoor;
+using app_tests::RunQuellmoor;
 
 TEST(Executable, HeadlessRunStopsAfterTheFramesAndLogsToTheFile) {
     testing_support::TempFolder folder;
+    const std::string assets = app_tests::PackagedAssets();
     const auto result = RunQuellmoor({"--headless", "--frames", "120", "--log", folder / "engine.log",
-                                      "--data-dir", folder / "data", "--assets=" + (folder / "assets")});
+                                      "--data-dir", folder / "data", "--assets=" + assets});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     const std::string log = ReadText(folder / "engine.log");
     EXPECT_NE(log.find("[Log] Stopped after 120 frames (2 s)."), std::string::npos) << log;
-    EXPECT_NE(log.find("persistent data '" + (folder / "data") + "'; streaming assets '" +
-                       (folder / "assets") + "'"),
+    EXPECT_NE(log.find("persistent data '" + (folder / "data") + "'; streaming assets '" + assets + "'"),
               std::string::npos)
         << log;
 }

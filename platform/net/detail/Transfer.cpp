@@ -59,6 +59,7 @@ void Transfer::Start() {
         EndAborted(kAbortedError);
         return;
     }
+    pending_ = std::make_unique<MainThread::Pending>();
     TransferWorker::Get().Start(shared_from_this());
 }
 
@@ -75,6 +76,7 @@ void Transfer::EndAborted(const std::string& message) {
     error = message;
     done = true;
     buffer.done_ = true;
+    pending_.reset();
     // Handlers run in the next frame, never inside the caller's Abort; at exit they do not run.
     if (!TransferWorker::Get().stopped())
         MainThread::Post([self = shared_from_this()] { self->RunCompleted(); });
@@ -157,6 +159,7 @@ void Transfer::Complete(TransferResult result) {
     error = std::move(result.error);
     done = true;
     buffer.done_ = true;
+    pending_.reset();
     RunCompleted();
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/MainThread.h"
 #include "platform/net/DownloadHandler.h"
 #include "platform/net/DownloadStream.h"
 
@@ -91,6 +92,8 @@ private:
 
     std::mutex mutex_;
     Mailbox mailbox_;
+    // From the start of the transfer until it is done.
+    std::unique_ptr<MainThread::Pending> pending_;
     bool lengthAnnounced_ = false;
     std::vector<std::function<void()>> completed_;
 };

@@ -1,0 +1,31 @@
+#include "app/Startup.h"
+
+#include "app/GameLoop.h"
+#include "framework/APPInfo.h"
+#include "framework/AppBuildVersion.h"
+#include "framework/BootFailure.h"
+#include "framework/EngineFolders.h"
+#include "framework/GameConst.h"
+#include "framework/GameFrameworkLoad.h"
+#include "platform/Application.h"
+#include "platform/SceneManager.h"
+#include "resources/ServerConst.h"
+
+namespace app {
+
+void Startup::Run(GameLoop& loop) {
+    using platform::Application;
+    framework::EngineFolders::Set(
+        {Application::dataPath(), Application::persistentDataPath(), Application::streamingAssetsPath()});
+    const std::string settings = Application::dataPath() + "/content/settings/";
+    framework::GameConst::Load(settings + "GameConst.json");
+    resources::ServerConst::Load(settings + "ServerConst.json");
+    if (!loop.windowed())
+        framework::BootFailure::reported += [&loop](const std::string&) { loop.EndWith(kBootFailed); };
+    framework::APPInfo::InitializeApp();
+    framework::AppBuildVersion::ShowAppBuildVersion();
+    framework::GameFrameworkLoad::RegisterBootScene();
+    platform::SceneManager::LoadScene(framework::GameFrameworkLoad::kSceneName);
+}
+
+}  // namespace app

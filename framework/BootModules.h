@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace framework {
+
+// The boot's calls into the asset layer above the framework, kept in this one place: the modules every game
+// starts with, and the load of the game's first scene from its package.
+class BootModules {
+public:
+    // The version, asset package and resources modules, created in that order (not initialised).
+    static void Create();
+    // Loads the scene from its scene package through the resources module.
+    static void LoadScene(const std::string& name);
+};
+
+}  // namespace framework
