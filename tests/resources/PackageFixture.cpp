@@ -1,12 +1,12 @@
 #include "tests/resources/PackageFixture.h"
 
 #include <chrono>
-#include <thread>
 
 #include "framework/ConfigRead.h"
 #include "framework/EncryptedFileStore.h"
 #include "framework/GameFrameEntry.h"
 #include "platform/DateTime.h"
+#include "platform/MainThread.h"
 #include "platform/Time.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageManifest.h"
@@ -130,8 +130,9 @@ bool PackageTest::RunUntil(const std::function<bool()>& condition, int maxFrames
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (int frame = 0; frame < maxFrames && std::chrono::steady_clock::now() < limit; ++frame) {
         if (condition()) return true;
-        // The package worker gets its turn between frames, so that few frames of game time pass.
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        // Work of the package thread is awaited between frames, so that loads take no game time however
+        // slow the machine.
+        platform::MainThread::WaitForPosted(1.0);
         StepGame(1);
     }
     return condition();
