@@ -45,7 +45,8 @@ void EnableImage(platform::SceneObject* object, bool enabled) {
 // The picture's own text, under the advert while it is drawn.
 void SetPictureTextAlpha(platform::SceneObject* picture, float alpha) {
     if (!picture) return;
-    if (auto* text = picture->GetComponentInChildren<platform::Text>(true)) ui::UIExtension::SetAlpha(*text, alpha);
+    if (auto* text = picture->GetComponentInChildren<platform::Text>(true))
+        ui::UIExtension::SetAlpha(*text, alpha);
 }
 
 platform::SceneObject* Child(const platform::Transform& parent, const char* name) {
@@ -106,7 +107,8 @@ AdsManager::FeedParts AdsManager::FindChildParts(platform::RectTransform& root, 
 
 // The native status of the feed advert; 0 (nothing to draw) while adverts are removed.
 std::int32_t AdsManager::FeedStatus(bool logRemoved) {
-    std::int32_t status = Ignored() ? 0 : AdsAndroid::GetAdsStatusStatic(InformationFlowscene, InformationFlowID);
+    std::int32_t status =
+        Ignored() ? 0 : AdsAndroid::GetAdsStatusStatic(InformationFlowscene, InformationFlowID);
     if (GetRemoveAdsState_Override() == 1) {
         if (logRemoved) framework::CLog::Log("Ads:去除广告，信息流状态设置成0");
         status = 0;
@@ -123,7 +125,8 @@ std::vector<std::int32_t> AdsManager::CalculationPlatformRect(const platform::Re
     const glm::vec2& topRight = corners[2];
     return {static_cast<std::int32_t>(topLeft.x),
             static_cast<std::int32_t>(static_cast<float>(platform::Screen::height()) - topLeft.y),
-            static_cast<std::int32_t>(topRight.x - topLeft.x), static_cast<std::int32_t>(topLeft.y - bottomLeft.y)};
+            static_cast<std::int32_t>(topRight.x - topLeft.x),
+            static_cast<std::int32_t>(topLeft.y - bottomLeft.y)};
 }
 
 // Draws the native view over the rectangle, the picture and footer rectangles taken relative to the root's.
@@ -146,10 +149,11 @@ std::int32_t AdsManager::ShowFeedView(platform::RectTransform& root, const FeedP
         return std::vector<std::int32_t>(rgb.begin(), rgb.end());
     };
     const std::int32_t id =
-        Ignored() ? 0
-                  : AdsAndroid::ShowAdsStatic(InformationFlowscene, InformationFlowID, rootRect,
-                                              relative(parts.picture), relative(parts.footer), color(TitleColor),
-                                              color(ActionBackgroundColor), color(ActionColor));
+        Ignored()
+            ? 0
+            : AdsAndroid::ShowAdsStatic(InformationFlowscene, InformationFlowID, rootRect,
+                                        relative(parts.picture), relative(parts.footer), color(TitleColor),
+                                        color(ActionBackgroundColor), color(ActionColor));
     currInformationFlowId = id;
     return id;
 }
@@ -240,7 +244,7 @@ void AdsManager::requestGameOverBigAdsCallback(const std::string& data) {
     std::int32_t result = 0;
     std::from_chars(text.data(), text.data() + text.size(), result);
     platform::RectTransform* root = LstInformationFlowRoot.get();
-    const FeedParts parts = !root ? FeedParts{}
+    const FeedParts parts = !root              ? FeedParts{}
                             : isUseNewInfoFlow ? FindOutletParts(*root)
                                                : FindChildParts(*root, false);
     if (result != kFeedFinished) {

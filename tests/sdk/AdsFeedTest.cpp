@@ -101,15 +101,16 @@ TEST_F(AdsFeedTest, TheNativeViewGetsTheRectanglesInScreenPixelsFromTheTopAndThe
     const std::int32_t id = ads->ShowInformationFlowNew(*root);
     const auto calls = device().CallsTo("showAdsStatic");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"2", "99", "[159,489,400,300]", "[0,0,400,200]",
-                                                            "[0,200,400,100]", "[1,2,3]", "[4,5,6]",
-                                                            "[7,8,9]"}));
+    EXPECT_EQ(calls[0].arguments,
+              (std::vector<std::string>{"2", "99", "[159,489,400,300]", "[0,0,400,200]", "[0,200,400,100]",
+                                        "[1,2,3]", "[4,5,6]", "[7,8,9]"}));
     EXPECT_EQ(id, ads->currInformationFlowId);
     EXPECT_EQ(calls[0].result, std::to_string(id));
-    EXPECT_TRUE(LoggedLine("调用安卓showAdsStatic:: scene[2]id[99]rootRect[System.Int32[]]pictureRect[System.Int32[]]"
-                           "footerRect[System.Int32[]]titleColor[System.Int32[]]actionBackgroundColor[System.Int32[]]"
-                           "actionColor[System.Int32[]] 返回值为：[" +
-                           std::to_string(id) + "]"));
+    EXPECT_TRUE(
+        LoggedLine("调用安卓showAdsStatic:: scene[2]id[99]rootRect[System.Int32[]]pictureRect[System.Int32[]]"
+                   "footerRect[System.Int32[]]titleColor[System.Int32[]]actionBackgroundColor[System.Int32[]]"
+                   "actionColor[System.Int32[]] 返回值为：[" +
+                   std::to_string(id) + "]"));
     EXPECT_TRUE(Logged("Ads:信息流状态=====1"));
 }
 
@@ -263,8 +264,9 @@ TEST_F(AdsFeedTest, AScreenSizeChangeRedrawsTheAdvertInTheOlderLayoutAfterAShort
     RunSeconds(0.1);
     EXPECT_EQ(CallCount("removeAdsWidgetStatic"), 0u);
     RunSeconds(0.2);
-    EXPECT_TRUE(Logged("Ads:InformationFlow====屏幕分辨率发生变化,关闭信息流。重新打开一次 Screen.height[1280] "
-                       "Screen.width[720]"));
+    EXPECT_TRUE(
+        Logged("Ads:InformationFlow====屏幕分辨率发生变化,关闭信息流。重新打开一次 Screen.height[1280] "
+               "Screen.width[720]"));
     const auto removed = device().CallsTo("removeAdsWidgetStatic");
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed[0].arguments, (std::vector<std::string>{std::to_string(first)}));
