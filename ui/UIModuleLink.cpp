@@ -1,20 +1,42 @@
 #include "ui/UIModuleLink.h"
 
+#include "framework/GameFrameEntry.h"
+#include "platform/SceneObject.h"
+#include "ui/IUILang.h"
+#include "ui/UIModule.h"
+
 namespace ui {
 
-// The UI module answers here once it is part of the system; until then there is no UI to reach.
+namespace {
+
+// The running UI module; none before one was created, so that asking never makes one.
+UIModule* RunningUI() {
+    return framework::GameFrameEntry::HaveModule<UIModule>();
+}
+
+}  // namespace
+
 platform::SceneObject* UIModuleLink::Canvas() {
-    return nullptr;
+    UIModule* ui = RunningUI();
+    return ui ? ui->canvas.get() : nullptr;
 }
 
 platform::RectTransform* UIModuleLink::UIRoot() {
-    return nullptr;
+    UIModule* ui = RunningUI();
+    return ui ? ui->UIRoot.get() : nullptr;
 }
 
 platform::Camera* UIModuleLink::UICamera() {
-    return nullptr;
+    UIModule* ui = RunningUI();
+    return ui ? ui->UICamera.get() : nullptr;
 }
 
-void UIModuleLink::RefreshLang() {}
+void UIModuleLink::RefreshLang() {
+    platform::SceneObject* canvas = Canvas();
+    if (!canvas) return;
+    const auto components = canvas->GetComponentsInChildren<IUILang>();
+    // From the last found to the first, as the windows' own refresh order expects.
+    for (auto it = components.rbegin(); it != components.rend(); ++it) (*it)->Refresh();
+}
 
 }  // namespace ui
