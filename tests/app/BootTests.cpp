@@ -92,6 +92,8 @@ TEST_F(Boot, ColdStartWaitsForTheGameThenInitialisesTheModulesOneAFrameAndLoadsT
     EXPECT_EQ(FrameOf(log, "开始初始化模块[ResourcesModule]"),
               FrameOf(log, "模块[AssetbundleModule]初始化完成") + 1);
     EXPECT_EQ(Count(log, "创建模块===VersionMondule"), 1);
+    // Nothing arms the data server's client: the game saves locally only.
+    EXPECT_EQ(Count(log, "NetHttp:"), 0);
 }
 
 TEST_F(Boot, ScriptedFocusAndPauseMoveThePauseAsTheHighestSourceAllows) {
