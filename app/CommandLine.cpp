@@ -85,7 +85,8 @@ std::string CommandLine::Usage() {
            "  --device FILE    the simulated phone's answers, over content/device/default.json\n"
            "  --help           show this help\n"
            "Without a display the game runs headless. Exit status: 0 when the game ends, 1 when it cannot\n"
-           "start (log file, input script, device file), 2 for a bad command line.\n";
+           "start (log file, input script, device file), 2 for a bad command line, 3 when a headless run\n"
+           "cannot boot the game (the cause is in the log).\n";
 }
 
 }  // namespace app

@@ -13,7 +13,9 @@
 #include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "sdk/AdsManager.h"
+#include "ui/BaseUI.h"
 #include "ui/TransitionAnima.h"
+#include "ui/UIModule.h"
 #include "tests/framework/BootSceneFixture.h"
 
 namespace {
@@ -187,6 +189,21 @@ TEST_F(BootScene, AGameSwitchWaitsForTheCurtainAndTheNextGameSceneRaisesIt) {
     ASSERT_TRUE(RunUntil([&] { return CountLogged("当前场景 MineGameMain") == 3; }));
     EXPECT_EQ(ui::TransitionAnima::type(), ui::TransitionAnimaType::Show);
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(BootScene, EnteringTheBootSceneClosesTheOpenWindowsAtOnceAndMakesNoUiModule) {
+    Boot();
+    ASSERT_TRUE(RunUntilScene("MineGameMain"));
+    EXPECT_FALSE(GameFrameEntry::HaveModule<ui::UIModule>());
+    GameFrameEntry::GetModule<ui::UIModule>();
+    ui::UIModule::OpenUIStack().push_back(std::make_shared<ui::BaseUI>());
+
+    ASSERT_TRUE(platform::SceneManager::LoadScene(kBootScene));
+    RunFrames(1);
+    // The module was never initialised, so its own shutdown would not have closed anything.
+    EXPECT_TRUE(ui::UIModule::OpenUIStack().empty());
+    EXPECT_TRUE(Logged("UIModule模块没有初始化，不进行Shutdown操作"));
+    EXPECT_FALSE(GameFrameEntry::HaveModule<ui::UIModule>()) << "shut down with the game";
 }
 
 struct Branch {
