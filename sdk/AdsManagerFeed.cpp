@@ -5,7 +5,6 @@
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
-#include "framework/GameFrameEntry.h"
 #include "platform/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -15,7 +14,7 @@
 #include "sdk/Util.h"
 #include "ui/OutletObjects.h"
 #include "ui/UIExtension.h"
-#include "ui/UIModule.h"
+#include "ui/UIModuleLink.h"
 
 namespace sdk {
 namespace {
@@ -67,11 +66,6 @@ platform::SceneObject* CreatePictureMask(platform::SceneObject& picture) {
     rect.SetOffsetMin({0.0f, 0.0f});
     rect.SetOffsetMax({0.0f, 0.0f});
     return mask;
-}
-
-platform::Camera* UICamera() {
-    auto* module = framework::GameFrameEntry::HaveModule<ui::UIModule>();
-    return module ? module->UICamera.get() : nullptr;
 }
 
 platform::RectTransform* RectOf(platform::SceneObject* object) {
@@ -131,7 +125,7 @@ std::vector<std::int32_t> AdsManager::CalculationPlatformRect(const platform::Re
 
 // Draws the native view over the rectangle, the picture and footer rectangles taken relative to the root's.
 std::int32_t AdsManager::ShowFeedView(platform::RectTransform& root, const FeedParts& parts) {
-    const platform::Camera* camera = UICamera();
+    const platform::Camera* camera = ui::UIModuleLink::UICamera();
     if (!camera) {
         framework::CLog::Error("Ads:没有UI相机，无法计算信息流区域");
         return -1;

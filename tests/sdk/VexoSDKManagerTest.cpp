@@ -15,6 +15,7 @@
 #include "sdk/ReportManager.h"
 #include "sdk/SDKToolManager.h"
 #include "tests/sdk/SdkFixture.h"
+#include "ui/TransitionAnima.h"
 
 namespace {
 
@@ -289,6 +290,7 @@ TEST_F(VexoSDKManagerTest, TheBKeyRestartsThisGameThroughTheBootSceneEvenWhileTh
     RunFrames(1);
     platform::Input::Queue(platform::InputEvent::KeyUp(platform::KeyCode::B));
     RunFrames(1);
+    RunSeconds(ui::TransitionAnima::kFadeSeconds + 0.05);  // the game is left once the curtain is down
     EXPECT_EQ(readyExits, 1);
     EXPECT_EQ(framework::GlobalData::MineAppName, framework::AppSetting::MineGameName());
     EXPECT_FALSE(framework::GameFrameEntry::IsGoGameMenu);
