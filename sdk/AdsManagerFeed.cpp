@@ -236,7 +236,8 @@ void AdsManager::requestGameOverBigAdsCallback(const std::string& data) {
     }
     const std::string text = Util::Value(Util::DataParse(data), "result");
     std::int32_t result = 0;
-    std::from_chars(text.data(), text.data() + text.size(), result);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (error != std::errc() || end != text.data() + text.size()) result = 0;  // not a number
     platform::RectTransform* root = LstInformationFlowRoot.get();
     const FeedParts parts = !root              ? FeedParts{}
                             : isUseNewInfoFlow ? FindOutletParts(*root)

@@ -227,6 +227,8 @@ TEST_F(AdsFeedTest, AFinishedBigAdvertGivesTheScreenItsPictureBackAndRemovesTheV
     device().InjectCallback("requestGameOverBigAdsCallback", R"({"result":"1"})");
     RunFrames(2);
     EXPECT_FALSE(snowflake->activeSelf());
+    device().InjectCallback("requestGameOverBigAdsCallback", R"({"result":"3 of 4"})");  // no number
+    RunFrames(2);
     EXPECT_EQ(CallCount("removeAdsWidgetStatic"), 0u);
 
     ads->RequestGameOverBigAdsStatic();  // the phone answers 3 after its delay
