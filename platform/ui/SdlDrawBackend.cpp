@@ -14,24 +14,25 @@ struct Uploaded {
     SDL_Texture* texture = nullptr;
 };
 
-using Key = std::pair<const UITexture*, bool>;
+using Key = std::pair<const UITexture*, TexelMode>;
 
 std::map<SDL_Renderer*, std::map<Key, Uploaded>>& Cache() {
     static std::map<SDL_Renderer*, std::map<Key, Uploaded>> cache;
     return cache;
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const UITexture& source, bool gray) {
+SDL_Texture* Upload(SDL_Renderer* renderer, const UITexture& source, TexelMode texels) {
     if (source.width() <= 0 || source.height() <= 0) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              source.width(), source.height());
     if (!texture) return nullptr;
     std::vector<std::uint8_t> pixels = source.pixels();
     pixels.resize(static_cast<std::size_t>(source.width()) * source.height() * 4, 0);
-    if (gray)
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
-            pixels[i] = pixels[i + 1] = pixels[i + 2] =
-                static_cast<std::uint8_t>((pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29) >> 8);
+    for (std::size_t i = 0; texels != TexelMode::Normal && i + 3 < pixels.size(); i += 4)
+        pixels[i] = pixels[i + 1] = pixels[i + 2] =
+            texels == TexelMode::White
+                ? 255
+                : static_cast<std::uint8_t>((pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29) >> 8);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), source.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
@@ -62,12 +63,12 @@ void SdlDrawBackend::Forget(SDL_Renderer* renderer) {
     Cache().erase(it);
 }
 
-SDL_Texture* SdlDrawBackend::Texture(const TextureRef& source, bool gray) {
-    Uploaded& e = Cache()[renderer_][{source.get(), gray}];
+SDL_Texture* SdlDrawBackend::Texture(const TextureRef& source, TexelMode texels) {
+    Uploaded& e = Cache()[renderer_][{source.get(), texels}];
     if (e.texture && e.source.lock() == WeakOf(source).lock() && e.version == source->version())
         return e.texture;
     if (e.texture) SDL_DestroyTexture(e.texture);
-    e = Uploaded{WeakOf(source), source->version(), Upload(renderer_, *source, gray)};
+    e = Uploaded{WeakOf(source), source->version(), Upload(renderer_, *source, texels)};
     ++textureUploads_;
     return e.texture;
 }
@@ -85,7 +86,7 @@ void SdlDrawBackend::Geometry(SDL_Texture* texture, const UIDrawCall& call) {
 
 void SdlDrawBackend::Draw(const UIDrawCall& call) {
     ++drawCalls_;
-    SDL_Texture* texture = call.texture ? Texture(call.texture, call.gray) : nullptr;
+    SDL_Texture* texture = call.texture ? Texture(call.texture, call.texels) : nullptr;
     const SDL_BlendMode blend = call.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderDrawBlendMode(renderer_, blend);

@@ -59,10 +59,12 @@ inline int Luma(int r, int g, int b) {
 }
 
 // The texel's colour times the modulating colour.
-inline void Shade(const std::uint8_t* texel, int mr, int mg, int mb, int ma, bool gray, std::uint8_t* d,
-                  bool additive) {
-    int r = Div255(texel[0] * mr), g = Div255(texel[1] * mg), b = Div255(texel[2] * mb);
-    if (gray) r = g = b = Luma(r, g, b);
+inline void Shade(const std::uint8_t* texel, int mr, int mg, int mb, int ma, TexelMode texels,
+                  std::uint8_t* d, bool additive) {
+    int r = mr, g = mg, b = mb;
+    if (texels != TexelMode::White)
+        r = Div255(texel[0] * mr), g = Div255(texel[1] * mg), b = Div255(texel[2] * mb);
+    if (texels == TexelMode::Gray) r = g = b = Luma(r, g, b);
     Put(d, r, g, b, Div255(texel[3] * ma), additive);
 }
 
@@ -120,7 +122,7 @@ void SoftwareRasterizer::Fill(float x0, float y0, float x1, float y1, Color32 c,
 }
 
 void SoftwareRasterizer::Blit(float x0, float y0, float x1, float y1, const UITexture& texture, float u0,
-                              float v0, float u1, float v1, Color32 c, bool gray, bool additive,
+                              float v0, float u1, float v1, Color32 c, TexelMode texels, bool additive,
                               const PixelRect& clip) {
     const int tw = texture.width(), th = texture.height();
     if (tw <= 0 || th <= 0 || static_cast<int>(texture.pixels().size()) < tw * th * 4) return;
@@ -136,7 +138,7 @@ void SoftwareRasterizer::Blit(float x0, float y0, float x1, float y1, const UITe
             std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1) * 4;
     }
     const std::uint8_t* pixels = texture.pixels().data();
-    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && !gray;
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && texels == TexelMode::Normal;
     for (int y = top; y < bottom; ++y) {
         const float v = v0 + (static_cast<float>(y) + 0.5f - y0) * dv;
         const int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
@@ -147,14 +149,15 @@ void SoftwareRasterizer::Blit(float x0, float y0, float x1, float y1, const UITe
         } else {
             for (std::size_t i = 0; i < columns_.size(); ++i, d += 4) {
                 const std::uint8_t* texel = row + columns_[i];
-                if (texel[3] != 0) Shade(texel, c.r, c.g, c.b, c.a, gray, d, additive);
+                if (texel[3] != 0) Shade(texel, c.r, c.g, c.b, c.a, texels, d, additive);
             }
         }
     }
 }
 
 void SoftwareRasterizer::Triangle(const UIDrawVertex& va, const UIDrawVertex& vb, const UIDrawVertex& vc,
-                                  const UITexture* texture, bool gray, bool additive, const PixelRect& clip) {
+                                  const UITexture* texture, TexelMode texels, bool additive,
+                                  const PixelRect& clip) {
     const UIDrawVertex* a = &va;
     const UIDrawVertex* b = &vb;
     const UIDrawVertex* c = &vc;
@@ -197,7 +200,7 @@ void SoftwareRasterizer::Triangle(const UIDrawVertex& va, const UIDrawVertex& vb
             if (!textured) {
                 int ri = static_cast<int>(r + 0.5f), gi = static_cast<int>(g + 0.5f),
                     bi = static_cast<int>(bl + 0.5f);
-                if (gray) ri = gi = bi = Luma(ri, gi, bi);
+                if (texels == TexelMode::Gray) ri = gi = bi = Luma(ri, gi, bi);
                 Put(d, ri, gi, bi, static_cast<int>(al + 0.5f), additive);
                 continue;
             }
@@ -208,7 +211,7 @@ void SoftwareRasterizer::Triangle(const UIDrawVertex& va, const UIDrawVertex& vb
             const std::uint8_t* texel =
                 texture->pixels().data() + (static_cast<std::ptrdiff_t>(ty) * tw + tx) * 4;
             Shade(texel, static_cast<int>(r + 0.5f), static_cast<int>(g + 0.5f), static_cast<int>(bl + 0.5f),
-                  static_cast<int>(al + 0.5f), gray, d, additive);
+                  static_cast<int>(al + 0.5f), texels, d, additive);
         }
     }
 }
@@ -223,10 +226,10 @@ void SurfaceDrawBackend::Draw(const UIDrawCall& call) {
         if (auto q = AsQuad(call, t)) {
             if (call.texture) {
                 rasterizer_.Blit(q->x0, q->y0, q->x1, q->y1, *call.texture, q->u0, q->v0, q->u1, q->v1,
-                                 q->color, call.gray, call.additive, clip);
+                                 q->color, call.texels, call.additive, clip);
             } else {
                 Color32 c = q->color;
-                if (call.gray)
+                if (call.texels == TexelMode::Gray)
                     c.r = c.g = c.b = static_cast<std::uint8_t>((c.r * 77 + c.g * 150 + c.b * 29) >> 8);
                 rasterizer_.Fill(q->x0, q->y0, q->x1, q->y1, c, call.additive, clip);
             }
@@ -236,7 +239,7 @@ void SurfaceDrawBackend::Draw(const UIDrawCall& call) {
         rasterizer_.Triangle(vertices[static_cast<std::size_t>(indices[t])],
                              vertices[static_cast<std::size_t>(indices[t + 1])],
                              vertices[static_cast<std::size_t>(indices[t + 2])], call.texture.get(),
-                             call.gray, call.additive, clip);
+                             call.texels, call.additive, clip);
         t += 3;
     }
 }

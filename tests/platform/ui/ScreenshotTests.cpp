@@ -10,6 +10,7 @@
 #include <stb/stb_image.h>
 
 #include "platform/FrameRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -109,6 +110,34 @@ TEST_F(ScreenshotTest, DrawsImagesWhereTheirRectanglesAreInSortingOrder) {
     ExpectColour(p, 50, 30, {0, 0, 255});  // the blue canvas sorts above the red
     ExpectColour(p, 50, 45, {0, 0, 255});
     ExpectColour(p, 50, 5, background);
+}
+
+TEST_F(ScreenshotTest, MaterialShadersGreyBrightenAndFlashWhatTheyDraw) {
+    Canvas* canvas = MakeCanvas();
+    struct Case {
+        const char* shader;
+        const char* property;
+        float value;
+        glm::ivec3 expected;  // of a (200, 100, 40) box
+    };
+    const Case cases[] = {{"UI/Default", nullptr, 0.0f, {200, 100, 40}},
+                          {"UI/Gray", nullptr, 0.0f, {123, 123, 123}},
+                          {"UI/MarkGray", nullptr, 0.0f, {123, 123, 123}},
+                          {"UI/Light", Material::kBright, 1.25f, {250, 125, 50}},
+                          {"UI/Flash", Material::kFlash, 0.5f, {255, 228, 168}}};
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        Image* box = Box(canvas->rectTransform(), x, 0, 10, 10, {200 / 255.0f, 100 / 255.0f, 40 / 255.0f, 1});
+        auto material = std::make_shared<Material>(c.shader, c.shader);
+        if (c.property) material->SetFloat(c.property, c.value);
+        box->SetMaterial(material);
+        x += 10.0f;
+    }
+    const Picture p = Shoot(50, 10);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(cases[i].shader);
+        ExpectColour(p, i * 10 + 5, 5, cases[i].expected);
+    }
 }
 
 TEST_F(ScreenshotTest, MasksClipAndInvertedMasksDrawAroundThem) {
