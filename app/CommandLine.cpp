@@ -98,7 +98,8 @@ std::string CommandLine::Usage() {
            "                   720x1280; without --frames the run ends after that frame\n"
            "  --help           show this help\n"
            "Without a display the game runs headless. Exit status: 0 when the game ends, 1 when it cannot\n"
-           "start (log file, input script, device file), 2 for a bad command line.\n";
+           "start (log file, input script, device file), 2 for a bad command line, 3 when a headless run\n"
+           "cannot boot the game (the cause is in the log).\n";
 }
 
 }  // namespace app

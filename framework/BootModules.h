@@ -10,7 +10,8 @@ class BootModules {
 public:
     // The version, asset package and resources modules, created in that order (not initialised).
     static void Create();
-    // Loads the scene from its scene package through the resources module.
+    // Loads the scene from its scene package through the resources module; a scene that does not become the
+    // active one is a boot failure.
     static void LoadScene(const std::string& name);
 };
 

@@ -75,10 +75,10 @@ public:
     static inline std::optional<std::map<std::string, GameInfo>> GameInfoTable;
     static inline int HomeUIEnterCount = 0;
 
-    // Leaves the running game for this engine's game appName through the boot scene; a menu scene name that
-    // is not empty becomes the collection's menu scene.
+    // Leaves the running game for this engine's game appName through the boot scene, once the transition
+    // curtain has come down; a menu scene name that is not empty becomes the collection's menu scene.
     static void StartGame(const std::string& appName, const std::string& gameMenuScene);
-    // Leaves the running game for the collection's menu.
+    // Leaves the running game for the collection's menu, once the curtain has come down.
     static void BackToGameGameMenu();
     // Leaves the running game for a game of another engine, which the boot scene asks the SDK to show.
     static void StartOtherEngineGame(int engineType, const std::string& gameName);

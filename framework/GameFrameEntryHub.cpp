@@ -20,6 +20,7 @@
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/net/WebRequest.h"
+#include "ui/TransitionAnima.h"
 
 namespace framework {
 namespace {
@@ -49,20 +50,24 @@ void GameFrameEntry::StartGame(const std::string& appName, const std::string& ga
         CLog::Error("游戏名[" + appName + "]不是单独的文件夹名，不启动");
         return;
     }
-    if (!gameMenuScene.empty()) GameMenuSceneName = gameMenuScene;
-    MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
-    SdkBridge::HideBanner();
-    IsGoGameMenu = false;
-    GlobalData::MineAppName = appName;
-    LoadBootScene();
+    ui::TransitionAnima::I().Hide([appName, gameMenuScene] {
+        if (!gameMenuScene.empty()) GameMenuSceneName = gameMenuScene;
+        MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
+        SdkBridge::HideBanner();
+        IsGoGameMenu = false;
+        GlobalData::MineAppName = appName;
+        LoadBootScene();
+    });
 }
 
 void GameFrameEntry::BackToGameGameMenu() {
-    SdkBridge::HideBanner();
-    MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
-    IsGoGameMenu = true;
-    GlobalData::MineAppName = SdkBridge::IsGameHomeEngine() ? "0" : "-1";
-    LoadBootScene();
+    ui::TransitionAnima::I().Hide([] {
+        SdkBridge::HideBanner();
+        MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
+        IsGoGameMenu = true;
+        GlobalData::MineAppName = SdkBridge::IsGameHomeEngine() ? "0" : "-1";
+        LoadBootScene();
+    });
 }
 
 void GameFrameEntry::StartOtherEngineGame(int engineType, const std::string& gameName) {

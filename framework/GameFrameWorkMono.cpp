@@ -2,11 +2,14 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/GameFrameworkLoad.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "ui/TransitionAnima.h"
 
 namespace framework {
 namespace {
@@ -35,8 +38,26 @@ void GameFrameWorkMono::Init() {
     Instance().IsInited = true;
 }
 
+void GameFrameWorkMono::Awake() {
+    platform::SceneManager::sceneLoaded += SceneLoadedHandler();
+}
+
 void GameFrameWorkMono::Start() {
     platform::StartRoutine(this, GameFrameEntry::LoadGameInfoConfig());
+}
+
+void GameFrameWorkMono::OnDestroy() {
+    platform::SceneManager::sceneLoaded -= SceneLoadedHandler();
+}
+
+GameFrameWorkMono::SceneLoaded GameFrameWorkMono::SceneLoadedHandler() {
+    return SceneLoaded::Bind(this, &GameFrameWorkMono::OnSceneLoaded);
+}
+
+void GameFrameWorkMono::OnSceneLoaded(platform::Scene& scene, platform::LoadSceneMode mode) {
+    if (ui::TransitionAnima::type() != ui::TransitionAnimaType::Hide) return;
+    if (mode != platform::LoadSceneMode::Single || scene.name() == GameFrameworkLoad::kSceneName) return;
+    ui::TransitionAnima::I().Show({});
 }
 
 void GameFrameWorkMono::SetGamePause(bool isPause, PauseSource source) {

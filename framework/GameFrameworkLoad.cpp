@@ -16,6 +16,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/android/Device.h"
+#include "ui/UIModule.h"
 
 QUELLMOOR_COMPONENT("framework.GameFrameworkLoad", framework::GameFrameworkLoad, platform::Behaviour)
 
@@ -34,6 +35,10 @@ void GameFrameworkLoad::RegisterBootScene() {
     platform::SceneManager::RegisterScene(
         kSceneName,
         R"({"roots": [{"name": "GameFrameworkLoad", "components": [{"type": "GameFrameworkLoad"}]}]})");
+}
+
+void GameFrameworkLoad::Awake() {
+    if (auto* windows = GameFrameEntry::HaveModule<ui::UIModule>()) windows->CloseAllNow();
 }
 
 void GameFrameworkLoad::Start() {

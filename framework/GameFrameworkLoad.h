@@ -28,6 +28,8 @@ public:
     bool IsStartInitialize = false;
     std::queue<std::shared_ptr<GameFrameModule>> queue;
 
+    // The previous game's windows go at once, before its modules are shut down.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

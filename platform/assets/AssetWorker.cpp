@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <SDL_thread.h>
+
 #include "platform/MainThread.h"
 
 namespace platform {
@@ -40,6 +42,13 @@ public:
 
 private:
     void Loop() {
+        Jobs();
+        // Decoders report through SDL, which keeps an error buffer per thread and frees it by itself only
+        // on threads it started.
+        SDL_TLSCleanup();
+    }
+
+    void Jobs() {
         for (;;) {
             std::function<void()> job;
             {

@@ -92,6 +92,8 @@ TEST_F(Boot, ColdStartWaitsForTheGameThenInitialisesTheModulesOneAFrameAndLoadsT
     EXPECT_EQ(FrameOf(log, "开始初始化模块[ResourcesModule]"),
               FrameOf(log, "模块[AssetbundleModule]初始化完成") + 1);
     EXPECT_EQ(Count(log, "创建模块===VersionMondule"), 1);
+    // Nothing arms the data server's client: the game saves locally only.
+    EXPECT_EQ(Count(log, "NetHttp:"), 0);
 }
 
 TEST_F(Boot, ScriptedFocusAndPauseMoveThePauseAsTheHighestSourceAllows) {
@@ -137,6 +139,18 @@ std::filesystem::path FileList(const std::filesystem::path& assets) {
     return {};
 }
 
+// The file of a package, by the file list's line "name|file|...".
+std::filesystem::path PackageFile(const std::filesystem::path& assets, const std::string& package) {
+    const auto list = FileList(assets);
+    std::istringstream lines(ReadText(list.string()));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(package + "|", 0) == 0)
+            return list.parent_path() / line.substr(package.size() + 1, line.find('|', package.size() + 1) -
+                                                                              package.size() - 1);
+    ADD_FAILURE() << "no package " << package << " in " << list;
+    return {};
+}
+
 class BootFaults : public Boot, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(BootFaults, HeadlessRunEndsWithTheCauseInsteadOfWaiting) {
@@ -175,7 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 WriteText((a / "GADConfig").string(),
                                           R"([{"GameName": "Quellmoor", "GPAssetPackType": 1}])");
                             },
-                            "模块[VersionMondule]未完成初始化：谷歌资源未下载完成"}),
+                            "模块[VersionMondule]未完成初始化：谷歌资源未下载完成"},
+                      Fault{"GameManifestDamaged",
+                            [](const auto& a) { WriteText(PackageFile(a, "Quellmoor").string(), "PK"); },
+                            "模块[AssetbundleModule]未完成初始化："},
+                      Fault{"GameScenePackageDamaged",
+                            [](const auto& a) {
+                                WriteText(PackageFile(a, "scene/minegamemain.engine.engine3d").string(),
+                                          "not a package");
+                            },
+                            "游戏场景[MineGameMain]未能加载"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/BootFailure.h"
+#include "platform/MainThread.h"
 #include "tests/framework/DataFolderFixture.h"
 
 namespace framework_tests {
@@ -23,13 +23,13 @@ protected:
         DataFolderFixture::TearDown();
     }
 
-    // Frames until the condition holds, with the worker threads (file reads) given time between frames so
-    // that little game time passes; false after ten seconds.
+    // Frames until the condition holds, each frame waiting first for the work of the worker threads (file
+    // reads) so that no game time passes while the machine is slow; false after ten seconds.
     bool RunUntil(const std::function<bool()>& condition) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < limit) {
             if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            platform::MainThread::WaitForPosted(kWorkerWaitSeconds);
             RunFrames(1);
         }
         return condition();
@@ -40,6 +40,8 @@ protected:
         for (const auto& line : logLines) count += line.find(fragment) != std::string::npos;
         return count;
     }
+
+    static constexpr double kWorkerWaitSeconds = 0.05;
 
     std::vector<std::string> failures;
     platform::Delegate<void(const std::string&)> failureHandler{

@@ -27,6 +27,7 @@
 #include "resources/VersionMondule.h"
 #include "sdk/PermissionMgr.h"
 #include "tests/framework/BootFixture.h"
+#include "ui/TransitionAnima.h"
 
 namespace framework_tests {
 
@@ -51,6 +52,8 @@ protected:
         logTypes.clear();
     }
     void TearDown() override {
+        // A curtain a game switch left down would be raised by the next test's first scene.
+        if (ui::TransitionAnima::type() == ui::TransitionAnimaType::Hide) ui::TransitionAnima::I().Show({});
         platform::World::Reset();
         ResetBootState();
         device().Reset();

@@ -13,6 +13,9 @@
 #include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "sdk/AdsManager.h"
+#include "ui/BaseUI.h"
+#include "ui/TransitionAnima.h"
+#include "ui/UIModule.h"
 #include "tests/framework/BootSceneFixture.h"
 
 namespace {
@@ -23,6 +26,8 @@ using framework::GlobalData;
 using framework::MsgDispatcher;
 
 constexpr const char* kBootScene = "GameFrameworkLoad";
+// The transition curtain's fade, and a frame more.
+constexpr double kCurtainDown = ui::TransitionAnima::kFadeSeconds + 0.05;
 
 class BootScene : public framework_tests::BootSceneTest {
 protected:
@@ -150,6 +155,57 @@ TEST_F(BootScene, LeavingAndEnteringAgainShutsTheOldModulesDownAndStartsFreshOne
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(BootScene, AGameSwitchWaitsForTheCurtainAndTheNextGameSceneRaisesIt) {
+    Boot();
+    ASSERT_TRUE(RunUntilScene("MineGameMain"));
+    CountReadyExits();
+    GameFrameEntry::StartGame("Quellmoor", "");
+    ui::TransitionAnima& curtain = ui::TransitionAnima::I();
+    EXPECT_EQ(ui::TransitionAnima::type(), ui::TransitionAnimaType::Hide);
+    EXPECT_TRUE(curtain.raycaster()->enabled()) << "presses are swallowed from the start of the fade";
+    RunSeconds(ui::TransitionAnima::kFadeSeconds - 0.1);
+    EXPECT_EQ(readyExits, 0) << "the game is left only once the screen is black";
+    EXPECT_EQ(ActiveScene(), "MineGameMain");
+
+    ASSERT_TRUE(RunUntil([&] { return readyExits == 1; }));
+    EXPECT_EQ(curtain.image()->color().a, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("当前场景 MineGameMain") == 2; }));
+    EXPECT_EQ(ui::TransitionAnima::type(), ui::TransitionAnimaType::Show);
+    RunSeconds(kCurtainDown);
+    EXPECT_FALSE(curtain.image()->enabled());
+    EXPECT_FALSE(curtain.raycaster()->enabled());
+
+    // Back to the collection's home, which the phone shows: the boot scene waits behind the curtain until the
+    // phone names the next game.
+    SilenceLauncher();
+    GameFrameEntry::BackToGameGameMenu();
+    RunSeconds(kCurtainDown);
+    RunFrames(2);
+    EXPECT_EQ(ActiveScene(), kBootScene);
+    EXPECT_EQ(device().CallsTo("goUnionGameHomeStatic").size(), 1u);
+    EXPECT_EQ(ui::TransitionAnima::type(), ui::TransitionAnimaType::Hide);
+    EXPECT_TRUE(curtain.image()->enabled());
+    InjectStartRequest(R"({"gameName": "Quellmoor"})");
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("当前场景 MineGameMain") == 3; }));
+    EXPECT_EQ(ui::TransitionAnima::type(), ui::TransitionAnimaType::Show);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(BootScene, EnteringTheBootSceneClosesTheOpenWindowsAtOnceAndMakesNoUiModule) {
+    Boot();
+    ASSERT_TRUE(RunUntilScene("MineGameMain"));
+    EXPECT_FALSE(GameFrameEntry::HaveModule<ui::UIModule>());
+    GameFrameEntry::GetModule<ui::UIModule>();
+    ui::UIModule::OpenUIStack().push_back(std::make_shared<ui::BaseUI>());
+
+    ASSERT_TRUE(platform::SceneManager::LoadScene(kBootScene));
+    RunFrames(1);
+    // The module was never initialised, so its own shutdown would not have closed anything.
+    EXPECT_TRUE(ui::UIModule::OpenUIStack().empty());
+    EXPECT_TRUE(Logged("UIModule模块没有初始化，不进行Shutdown操作"));
+    EXPECT_FALSE(GameFrameEntry::HaveModule<ui::UIModule>()) << "shut down with the game";
+}
+
 struct Branch {
     const char* name;
     bool goMenu;
@@ -230,7 +286,7 @@ TEST_F(BootScene, BackToTheMenuGoesHomeThroughTheSdkOrToTheMenuOfThisEngine) {
     RunFrames(1);
     CountReadyExits();
     GameFrameEntry::BackToGameGameMenu();
-    RunFrames(2);
+    RunSeconds(kCurtainDown);
     EXPECT_EQ(readyExits, 1);
     EXPECT_TRUE(GameFrameEntry::IsGoGameMenu);
     EXPECT_EQ(GlobalData::MineAppName, "-1");

@@ -3,6 +3,11 @@
 #include "tools/packer/Cipher.h"
 #include "tools/packer/FileList.h"
 #include "tools/packer/Md5.h"
+#include "tools/packer/XXTEACipher.h"
+
+#include "framework/EncryptedFileStore.h"
+#include "framework/GameConst.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -48,6 +53,19 @@ TEST(PackageHeaderTest, IsTheFirst32BytesOfTheEncipheredReversedDigest) {
     const std::string digest = packer::Md5Hex(archive);
     // Reversing twice gives the digest back, so the header of this cipher is the digest itself.
     EXPECT_EQ(packer::PackageHeader(ReversingCipher{}, archive), digest);
+}
+
+// The packer's header under the general key is the one the game's own file store puts in front of a package.
+TEST(PackageHeaderTest, UnderTheGeneralKeyIsTheHeaderTheGameWrites) {
+    const testing_support::TempFolder folder;
+    const std::string archive = "PK\x03\x04 some archive that is longer than one header";
+    const std::string path = folder.Write("pack.engine3d", archive);
+    framework::EncryptedFileStore::EncryptAssetPackage(path);
+    const std::string written = testing_support::ReadText(path);
+    ASSERT_EQ(written.size(), archive.size() + 32);
+    const packer::XXTEACipher cipher(framework::GameConst::Current().VexoKey);
+    EXPECT_EQ(packer::PackageHeader(cipher, archive), written.substr(0, 32));
+    EXPECT_EQ(cipher.Decipher(cipher.Encipher(archive)), archive);
 }
 
 TEST(Md5, IsThePublishedDigest) {
