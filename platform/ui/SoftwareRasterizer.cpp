@@ -58,14 +58,68 @@ inline int Luma(int r, int g, int b) {
     return (r * 77 + g * 150 + b * 29) >> 8;
 }
 
-// The texel's colour times the modulating colour.
+// The texel's colour times the modulating colour, blended into d.
+template <TexelMode kTexels, bool kAdditive>
+[[gnu::always_inline]] inline void ShadeAs(const std::uint8_t* texel, int mr, int mg, int mb, int ma,
+                                           std::uint8_t* d) {
+    const int a = Div255(texel[3] * ma);
+    if (a <= 0) return;
+    int r = mr, g = mg, b = mb;
+    if constexpr (kTexels != TexelMode::White) {
+        r = Div255(texel[0] * mr);
+        g = Div255(texel[1] * mg);
+        b = Div255(texel[2] * mb);
+    }
+    if constexpr (kTexels == TexelMode::Gray) r = g = b = Luma(r, g, b);
+    if constexpr (kAdditive) {
+        Put(d, r, g, b, a, true);
+    } else if (a >= 255) {
+        d[0] = static_cast<std::uint8_t>(r);
+        d[1] = static_cast<std::uint8_t>(g);
+        d[2] = static_cast<std::uint8_t>(b);
+        d[3] = 255;
+    } else {
+        Over(d, r, g, b, a);
+    }
+}
+
 inline void Shade(const std::uint8_t* texel, int mr, int mg, int mb, int ma, TexelMode texels,
                   std::uint8_t* d, bool additive) {
-    int r = mr, g = mg, b = mb;
-    if (texels != TexelMode::White)
-        r = Div255(texel[0] * mr), g = Div255(texel[1] * mg), b = Div255(texel[2] * mb);
-    if (texels == TexelMode::Gray) r = g = b = Luma(r, g, b);
-    Put(d, r, g, b, Div255(texel[3] * ma), additive);
+    switch (texels) {
+        case TexelMode::Normal:
+            return additive ? ShadeAs<TexelMode::Normal, true>(texel, mr, mg, mb, ma, d)
+                            : ShadeAs<TexelMode::Normal, false>(texel, mr, mg, mb, ma, d);
+        case TexelMode::Gray:
+            return additive ? ShadeAs<TexelMode::Gray, true>(texel, mr, mg, mb, ma, d)
+                            : ShadeAs<TexelMode::Gray, false>(texel, mr, mg, mb, ma, d);
+        case TexelMode::White:
+            return additive ? ShadeAs<TexelMode::White, true>(texel, mr, mg, mb, ma, d)
+                            : ShadeAs<TexelMode::White, false>(texel, mr, mg, mb, ma, d);
+    }
+}
+
+// Modulated texels over a row, the mode chosen once for the row.
+template <TexelMode kTexels, bool kAdditive>
+void ShadeRowAs(const std::uint8_t* row, const int* columns, std::size_t count, Color32 c, std::uint8_t* d) {
+    for (std::size_t i = 0; i < count; ++i, d += 4) {
+        const std::uint8_t* texel = row + columns[i];
+        if (texel[3] != 0) ShadeAs<kTexels, kAdditive>(texel, c.r, c.g, c.b, c.a, d);
+    }
+}
+
+void ShadeRow(const std::uint8_t* row, const int* columns, std::size_t count, Color32 c, TexelMode texels,
+              bool additive, std::uint8_t* d) {
+    switch (texels) {
+        case TexelMode::Normal:
+            return additive ? ShadeRowAs<TexelMode::Normal, true>(row, columns, count, c, d)
+                            : ShadeRowAs<TexelMode::Normal, false>(row, columns, count, c, d);
+        case TexelMode::Gray:
+            return additive ? ShadeRowAs<TexelMode::Gray, true>(row, columns, count, c, d)
+                            : ShadeRowAs<TexelMode::Gray, false>(row, columns, count, c, d);
+        case TexelMode::White:
+            return additive ? ShadeRowAs<TexelMode::White, true>(row, columns, count, c, d)
+                            : ShadeRowAs<TexelMode::White, false>(row, columns, count, c, d);
+    }
 }
 
 // Texels over the row as they are: the common case of an unmodulated image.
@@ -147,10 +201,7 @@ void SoftwareRasterizer::Blit(float x0, float y0, float x1, float y1, const UITe
         if (plain && !additive) {
             BlendRow(row, columns_.data(), columns_.size(), d);
         } else {
-            for (std::size_t i = 0; i < columns_.size(); ++i, d += 4) {
-                const std::uint8_t* texel = row + columns_[i];
-                if (texel[3] != 0) Shade(texel, c.r, c.g, c.b, c.a, texels, d, additive);
-            }
+            ShadeRow(row, columns_.data(), columns_.size(), c, texels, additive, d);
         }
     }
 }
