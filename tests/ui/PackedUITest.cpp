@@ -88,7 +88,10 @@ protected:
 TEST_F(PackedUI, TheBootSceneCarriesTheCanvasAndTheRootItsNodes) {
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "GameFrameworkLoad");
     ASSERT_TRUE(UI().canvas);
-    EXPECT_TRUE(UI().UICamera);
+    ASSERT_TRUE(UI().UICamera);
+    // The canvas stands before its camera, so that world points map into it through that camera.
+    EXPECT_FALSE(UI().Canvas()->drawsAsOverlay());
+    EXPECT_EQ(UI().Canvas()->camera(), UI().UICamera.get());
     EXPECT_TRUE(framework::AppSetting::IsPortrait);  // the canvas adapts to the portrait design
     for (const char* node : {"UIMain", "UIWindow", "UIPopup", "UITip", "UIAlert", "UIStory", "UIMessage"})
         EXPECT_EQ(UI()._GetUINode(node)->gameObject().name(), node);
