@@ -38,6 +38,12 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const UITexture& source, TexelMode t
     return texture;
 }
 
+// An untextured colour in grey, as grey textures are.
+Color32 Grey(Color32 c) {
+    const auto luma = static_cast<std::uint8_t>((c.r * 77 + c.g * 150 + c.b * 29) >> 8);
+    return {luma, luma, luma, c.a};
+}
+
 }  // namespace
 
 SdlDrawBackend::SdlDrawBackend(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -77,8 +83,11 @@ void SdlDrawBackend::Geometry(SDL_Texture* texture, const UIDrawCall& call) {
     if (pending_.empty()) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(call.vertices->size());
-    for (const UIDrawVertex& v : *call.vertices)
-        vertices.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+    const bool greyColours = !texture && call.texels == TexelMode::Gray;
+    for (const UIDrawVertex& v : *call.vertices) {
+        const Color32 c = greyColours ? Grey(v.color) : v.color;
+        vertices.push_back({{v.x, v.y}, {c.r, c.g, c.b, c.a}, {v.u, v.v}});
+    }
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        pending_.data(), static_cast<int>(pending_.size()));
     pending_.clear();
@@ -108,7 +117,7 @@ void SdlDrawBackend::Draw(const UIDrawCall& call) {
         }
         Geometry(texture, call);
         const SDL_FRect target{q->x0, q->y0, q->x1 - q->x0, q->y1 - q->y0};
-        const Color32& c = q->color;
+        const Color32 c = !texture && call.texels == TexelMode::Gray ? Grey(q->color) : q->color;
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &target);

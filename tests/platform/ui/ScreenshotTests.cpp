@@ -229,6 +229,12 @@ TEST_F(ScreenshotTest, DrawingThroughSdlGivesThePictureDrawnDirectly) {
     Image* pie = Box(canvas->rectTransform(), 10, 40, 16, 16, {0, 1, 0, 1});
     pie->SetType(Image::Type::Filled);
     pie->SetFillAmount(0.5f);
+    // Material effects on a texture and on a plain colour.
+    auto flash = std::make_shared<Material>("UI/Flash", "UI/Flash");
+    flash->SetFloat(Material::kFlash, 0.3f);
+    picture->SetMaterial(flash);
+    Box(canvas->rectTransform(), 70, 40, 25, 15, {0.9f, 0.3f, 0.1f, 1})
+        ->SetMaterial(std::make_shared<Material>("UI/Gray", "UI/Gray"));
     UIScreen::SetSize({100, 60});
     SoftwareFrame direct(100, 60);
     SoftwareFrame throughSdl(100, 60, SoftwareFrame::Drawing::ThroughSdl);
@@ -238,11 +244,15 @@ TEST_F(ScreenshotTest, DrawingThroughSdlGivesThePictureDrawnDirectly) {
     }
     // Away from edges, where the two rasterizers may round differently, every pixel agrees.
     const glm::ivec2 samples[] = {{5, 5},   {20, 30}, {35, 45}, {55, 20}, {58, 45},
-                                  {85, 30}, {13, 10}, {23, 10}, {95, 55}};
+                                  {85, 30}, {13, 10}, {23, 10}, {95, 55}, {82, 12}};
     for (const glm::ivec2& at : samples) {
         const glm::ivec4 a(direct.Pixel(at.x, at.y)), b(throughSdl.Pixel(at.x, at.y));
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 3) << "at " << at.x << ", " << at.y;
     }
+    const glm::ivec4 grey(direct.Pixel(82, 12));
+    EXPECT_NEAR(grey.r, 116, 2) << "the grey box";
+    EXPECT_EQ(grey.g, grey.r);
+    EXPECT_EQ(grey.b, grey.r);
 }
 
 TEST(ScreenshotRequest, ParsesAFileAndAnOptionalFrame) {
