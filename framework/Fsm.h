@@ -37,7 +37,8 @@ public:
         if (states.empty()) throw GameFrameworkException("FSM states is invalid.");
         for (const auto& state : states) {
             if (!state) throw GameFrameworkException("FSM states is invalid.");
-            const std::type_index type = typeid(*state);
+            const FsmState<T>& entry = *state;
+            const std::type_index type = typeid(entry);
             if (indexByType_.contains(type)) {
                 throw GameFrameworkException(Utility::Text::Format("FSM '{0}' state '{1}' is already exist.",
                                                                    fullName_, TypeFullName(type)));
@@ -57,7 +58,9 @@ public:
     bool IsDestroyed() const override { return isDestroyed_; }
     FsmState<T>* CurrentState() const override { return currentState_.get(); }
     std::string CurrentStateName() const override {
-        return currentState_ ? TypeFullName(typeid(*currentState_)) : std::string();
+        if (!currentState_) return {};
+        const FsmState<T>& current = *currentState_;
+        return TypeFullName(typeid(current));
     }
     float CurrentStateTime() const override { return currentStateTime_; }
 

@@ -49,8 +49,10 @@ void GameFrameEntry::LateUpdate() {
 void GameFrameEntry::ResourcesModuleUpdate(float elapseSeconds, float realElapseSeconds) {
     if (!isStarted_) return;
     GameFrameModule* resources = nullptr;
-    for (auto it = moduleList_.rbegin(); it != moduleList_.rend() && !resources; ++it)
-        if (TypeShortName(typeid(**it)) == kResourcesModuleName) resources = it->get();
+    for (auto it = moduleList_.rbegin(); it != moduleList_.rend() && !resources; ++it) {
+        const GameFrameModule& module = **it;
+        if (TypeShortName(typeid(module)) == kResourcesModuleName) resources = it->get();
+    }
     if (!resources) {
         const platform::TypeInfo* info = platform::TypeRegistry::FindByName(kResourcesModuleName);
         if (!info)
@@ -77,14 +79,18 @@ std::queue<std::shared_ptr<GameFrameModule>> GameFrameEntry::GetAllModule() {
 }
 
 GameFrameModule& GameFrameEntry::FindOrCreateModule(std::type_index type) {
-    for (auto it = moduleList_.rbegin(); it != moduleList_.rend(); ++it)
-        if (std::type_index(typeid(**it)) == type) return **it;
+    for (auto it = moduleList_.rbegin(); it != moduleList_.rend(); ++it) {
+        GameFrameModule& module = **it;
+        if (std::type_index(typeid(module)) == type) return module;
+    }
     return CreateModule(type);
 }
 
 GameFrameModule* GameFrameEntry::FindModule(std::type_index type) {
-    for (const auto& module : moduleList_)
-        if (std::type_index(typeid(*module)) == type) return module.get();
+    for (const auto& module : moduleList_) {
+        const GameFrameModule& entry = *module;
+        if (std::type_index(typeid(entry)) == type) return module.get();
+    }
     return nullptr;
 }
 
@@ -101,7 +107,8 @@ GameFrameModule& GameFrameEntry::CreateModule(std::type_index type) {
 
 void GameFrameEntry::ShutdownModule(std::type_index type) {
     for (auto it = moduleList_.begin(); it != moduleList_.end(); ++it) {
-        if (std::type_index(typeid(**it)) != type) continue;
+        const GameFrameModule& entry = **it;
+        if (std::type_index(typeid(entry)) != type) continue;
         auto module = *it;
         moduleList_.erase(it);
         ++listGeneration_;

@@ -105,7 +105,8 @@ void GameFrameworkLoad::StartEngineGame() {
 void GameFrameworkLoad::InitializeNextModule() {
     auto module = queue.front();
     queue.pop();
-    initializing_ = TypeShortName(typeid(*module));
+    const GameFrameModule& next = *module;
+    initializing_ = TypeShortName(typeid(next));
     CLog::LogCode("开始初始化模块[" + initializing_ + "]" + FrameText());
     watchdog_.Watch(initializing_);
     GameFrameEntry::Initialize(*module, [self = platform::Ref<GameFrameworkLoad>(this)] {

@@ -2,6 +2,7 @@
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/SdkBridge.h"
@@ -141,6 +142,14 @@ std::int32_t GlobalData::InstallDay() {
 
 bool GlobalData::ActiveVideoBtn() {
     return SdkBridge::IsVideoFunctionOpen();
+}
+
+bool GlobalData::IsGamePause() {
+    return GameFrameEntry::IsPauseGame();
+}
+
+void GlobalData::PauseGame(bool isPause) {
+    GameFrameEntry::PauseGame(isPause, true);
 }
 
 void GlobalData::CheckNewDay() {

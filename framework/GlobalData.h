@@ -73,6 +73,10 @@ public:
     static bool IsReleaseVersion();
     static std::int32_t InstallDay();
     static bool ActiveVideoBtn();
+    // The framework host's pause state.
+    static bool IsGamePause();
+    // Pauses or resumes the game as its own request, with the time scale set to 0 or back to 1.
+    static void PauseGame(bool isPause);
 
     // Logging on only outside release builds; then, on a new install day, stores it and sends
     // "GameEnterNewDay" with the new day and the previous one.

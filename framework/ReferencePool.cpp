@@ -151,7 +151,8 @@ std::unique_ptr<IReference> ReferencePool::Acquire(std::type_index type) {
 
 void ReferencePool::Release(std::unique_ptr<IReference> reference) {
     if (!reference) throw GameFrameworkException("Reference is invalid.");
-    const std::type_index type = typeid(*reference);
+    const IReference& released = *reference;
+    const std::type_index type = typeid(released);
     GetReferenceCollection(type)->Release(std::move(reference));
 }
 

@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ads) __builtin_trap();
     int answers = 0;
     ads->ShowInterst([] {}, [](bool) {});
+    ads->currInformationFlowId = 0;  // a feed advert on show, whose rectangle has gone
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const char* callback : kCallbacks) platform::SendMessage("VexoSDKManager", callback, text);
     platform::DeliverQueuedMessages();

@@ -1,7 +1,5 @@
 #include "sdk/AdsManager.h"
 
-#include <charconv>
-
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
 #include "framework/GlobalData.h"
@@ -280,45 +278,6 @@ void AdsManager::setVideoButtonStatus(const std::string& data) {
     platform::Log::Info("发送按钮状态到业务层：status[" + status + "]");
     VexoSDKManager::Instance().ChangeVideoBtnState(isReady);
     framework::MsgDispatcher::SendMessage("VideoButtonStatus", framework::MsgDispatcher::Args(status));
-}
-
-// Feed adverts.
-
-void AdsManager::SetInformationFlowUIColor(std::int32_t titleColorR, std::int32_t titleColorG,
-                                           std::int32_t titleColorB, std::int32_t actionBackgroundColorR,
-                                           std::int32_t actionBackgroundColorG,
-                                           std::int32_t actionBackgroundColorB, std::int32_t actionColorR,
-                                           std::int32_t actionColorG, std::int32_t actionColorB) {
-    TitleColor = {titleColorR, titleColorG, titleColorB};
-    ActionBackgroundColor = {actionBackgroundColorR, actionBackgroundColorG, actionBackgroundColorB};
-    ActionColor = {actionColorR, actionColorG, actionColorB};
-}
-
-void AdsManager::RemoveInformationFlow(std::int32_t id) {
-    if (id < 0) return;
-    framework::CLog::Log("Ads:InformationFlow====移除信息流[" + std::to_string(currInformationFlowId) + "]");
-    if (!Ignored()) AdsAndroid::RemoveAdsWidgetStatic(currInformationFlowId);
-    currInformationFlowId = -1;
-}
-
-void AdsManager::requestGameOverBigAdsCallback(const std::string& data) {
-    framework::CLog::Log("Ads:requestGameOverBigAdsCallback" + data);
-    if (currInformationFlowId < 0) {
-        framework::CLog::Log("Ads:请求移除信息流失败，信息流ID为小于0");
-        return;
-    }
-    const std::string text = Util::Value(Util::DataParse(data), "result");
-    std::int32_t result = 0;
-    std::from_chars(text.data(), text.data() + text.size(), result);
-    if (result == 3 && !Ignored()) AdsAndroid::RemoveAdsWidgetStatic(currInformationFlowId);
-}
-
-void AdsManager::NotifyScreenSizeChanged() {
-    if (currInformationFlowId < 0) {
-        framework::CLog::Log("Ads:InformationFlow====信息流还没有显示，不用处理分辨率变化导致信息流错位问题");
-        return;
-    }
-    RemoveInformationFlow(currInformationFlowId);
 }
 
 // Plain forwarding operations.

@@ -5,12 +5,18 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/VideFlag.h"
+
+namespace platform {
+class Camera;
+}
 
 namespace sdk {
 
@@ -18,6 +24,8 @@ namespace sdk {
 // their first-show rule and a short pause of the game, rewarded videos with their request interval, video
 // readiness and the draw video. A component of the SDK manager's object, so that the native SDK's advert
 // answers reach it; while the ignore-SDK setting is on nothing is asked and queries answer their defaults.
+// Feed adverts are native views drawn over a rectangle of a screen whose template has the children
+// "PictureRect", "FooterRect", "SnowflakeImg", "PictureMask" and, for the outlet-based layout, "afterAd".
 class AdsManager : public platform::Behaviour {
 public:
     using VideoCallBack = std::function<void(const std::string& videoFlag, bool success)>;
@@ -44,8 +52,12 @@ public:
     std::array<std::int32_t, 3> ActionColor{};
     std::int32_t InformationFlowscene = 2;
     std::int32_t InformationFlowID = 99;
+    // Whether the last feed advert was laid out from the outlets of its rectangle.
+    bool isUseNewInfoFlow = false;
     // The feed advert on show, -1 for none.
     std::int32_t currInformationFlowId = -1;
+    // The screen rectangle of the last feed advert.
+    platform::Ref<platform::RectTransform> LstInformationFlowRoot;
 
     void Awake() override;
     void OnDestroy() override;
@@ -84,6 +96,11 @@ public:
                                    std::int32_t actionColorR, std::int32_t actionColorG,
                                    std::int32_t actionColorB);
 
+    // Lays a feed advert out over the rectangle and asks the native SDK to draw it; answers the advert's
+    // index, or -1 when none is to be shown. The older layout finds the parts as children of the rectangle,
+    // the new one through the rectangle's outlets.
+    std::int32_t ShowInformationFlow(platform::RectTransform& InformationFlowRoot);
+    std::int32_t ShowInformationFlowNew(platform::RectTransform& InformationFlowRoot);
     // Removes the feed advert on show; a negative id does nothing.
     void RemoveInformationFlow(std::int32_t id);
 
@@ -105,6 +122,7 @@ public:
     void afterVideo(const std::string& data);
     void setVideoButtonStatus(const std::string& data);
     void requestGameOverBigAdsCallback(const std::string& data);
+    // A feed advert on show is drawn again, in the older layout, for the new screen size.
     void NotifyScreenSizeChanged();
 
 private:
@@ -121,6 +139,23 @@ private:
     void EndInterstPause();
     platform::Routine ShowVideoRoutine(VideoRequest request);
     static void Answer(const VideoRequest& request, bool success);
+
+    // The parts of a feed advert's rectangle; each may be missing.
+    struct FeedParts {
+        platform::SceneObject* picture = nullptr;
+        platform::SceneObject* footer = nullptr;
+        platform::SceneObject* snowflake = nullptr;
+        platform::SceneObject* mask = nullptr;
+        platform::SceneObject* afterAd = nullptr;
+    };
+    static FeedParts FindOutletParts(platform::RectTransform& root);
+    static FeedParts FindChildParts(platform::RectTransform& root, bool createMask);
+    std::int32_t FeedStatus(bool logRemoved);
+    std::int32_t ShowFeedView(platform::RectTransform& root, const FeedParts& parts);
+    // The rectangle as the native view takes it: left, distance from the top, width and height in pixels.
+    static std::vector<std::int32_t> CalculationPlatformRect(const platform::RectTransform& rect,
+                                                             const platform::Camera& camera);
+    platform::Routine RedrawFeedAfterResize();
 
     InterstPlayCallBack m_InterstPlayCallBack;
     InterstCloseCallBack m_InterstCloseCallBack;

@@ -4,14 +4,19 @@
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
+#include "framework/GlobalData.h"
 #include "framework/GlobalEventType.h"
 #include "framework/InvariantNumber.h"
 #include "framework/Json.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Value.h"
 #include "resources/ILoginProcedure.h"
 #include "sdk/AppInfoManager.h"
 #include "sdk/AppUserAndroid.h"
 #include "sdk/DynamicLinksData.h"
+#include "sdk/ManagerSeams.h"
+#include "sdk/SDKExtension.h"
+#include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
 #include "sdk/Util.h"
 
@@ -247,6 +252,58 @@ bool AppUserManager::IsShowGameCollection() {
     const JavaString parameter = AppInfoManager::GetOnlineConfigParams("ShowMoreGame");
     if (Ignored() || !AppInfoManager::IsInstallVersion()) return true;
     return parameter == "0";
+}
+
+namespace {
+
+// Refuses with its reason in the log.
+bool RatingRefused(const std::string& reason) {
+    framework::CLog::LogCode(reason);
+    return false;
+}
+
+}  // namespace
+
+bool AppUserManager::ShowEvaluate_M(std::function<void()> CloseBackCall) {
+    const JavaString param = AppInfoManager::GetOnlineConfigParams("pingjia2020");
+    if (SDKToolManager::GetNetworkingStateStatic() == 0) return RatingRefused("显示评价失败----网络未打开");
+    if (framework::GlobalData::IsShowEvaluate() == 1) return RatingRefused("显示评价失败----已经弹出了评价");
+    framework::GlobalData::CheckNewDay();
+    if (framework::GlobalData::LastShowEvaluateUIDay() >= framework::GlobalData::Day())
+        return RatingRefused("显示评价失败----今天已经弹出了评价了");
+    if (!framework::SDKExtension::IsOpen(SDKOpenFunction::ShowEvaluate, false))
+        return RatingRefused("显示评价失败----评价开关被关闭");
+    if (param == "0") return RatingRefused("显示评价失败----pingjia2020在线参数为0");
+    if (!framework::SDKExtension::IsOpen(SDKOpenFunction::DesignMode, false))
+        return RatingRefused("显示评价失败----开了审核");
+    const auto runTime = static_cast<float>(SDKToolManager::GetDurationTimeStatic());
+    const bool longEnough = FirstEvaluateTimes <= runTime;
+    framework::CLog::LogCode("App运行时长为[" + platform::Value(runTime).ToString() +
+                             "],设置的评价第一次显示时间为[" +
+                             platform::Value(FirstEvaluateTimes).ToString() + "] 是否显示评价[" +
+                             (longEnough ? "True" : "False") + "]");
+    if (!longEnough) return RatingRefused("显示评价失败----时长还未达到");
+    const std::string style = param.value_or("");
+    if (style != "3.4" && style != "3.5") {
+        if (!framework::AppSetting::IsVersionPackage)
+            ManagerSeams::ShowEvaluateUI(style, std::move(CloseBackCall));
+        return true;
+    }
+    const std::int32_t installKind = GetOrganicInstallStatic();
+    if (installKind == -1) {
+        framework::CLog::LogCode("在线参数配置了激励评价，但是平台获取不到用户类型。使用2.5评价");
+        if (!framework::AppSetting::IsVersionPackage)
+            ManagerSeams::ShowEvaluateUI("2.5", std::move(CloseBackCall));
+        return true;
+    }
+    framework::CLog::LogCode("使用激励评价");
+    if (installKind == 0) return RatingRefused("显示激励评价失败----该用户是自然量用户");
+    if (!ManagerSeams::HasPendingRating())
+        return RatingRefused("显示激励评价失败----激励评价流程未赋值，请调用:SetDriveEvaluateProcedure");
+    if (framework::GlobalData::ShowEvaluateUICount() != 0)
+        return RatingRefused("显示激励评价失败----已经显示了普通评价");
+    ManagerSeams::StartPendingRating(style);
+    return true;
 }
 
 void AppUserManager::loginCallback(const std::string& data) {

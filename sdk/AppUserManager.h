@@ -95,6 +95,13 @@ public:
     static JavaString FirebaseGetDynamicLinks();
     static bool IsShowGameCollection();
 
+    // The least run time, in the unit of the native run-time counter, before the rating prompt may open.
+    float FirstEvaluateTimes = 0.0f;
+    void SetFirstEvaluateTimes(float tiems) { FirstEvaluateTimes = tiems; }
+    // The rating policy: whether the rating prompt may open now, checked in a fixed order; the first check
+    // that fails is logged and answers false. True when a rating window or a rewarded rating was started.
+    bool ShowEvaluate_M(std::function<void()> CloseBackCall);
+
     // The native login answer.
     void loginCallback(const std::string& data);
     // The data server's error notice: code 1006 invalidates the token.

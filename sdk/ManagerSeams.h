@@ -1,28 +1,28 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace sdk {
 
-// The SDK manager's calls into parts of the system that join it later: the reporting manager and its crash
-// agent, the purchase manager, the video-button table, the rating flow, the ads manager's feed adverts and
-// the framework's game hub. Each is wired here, in one place, when its part lands; until then each does
-// nothing and a query answers false.
+// The SDK bridge's calls into parts that join it later: the video-button table, the rating window with the
+// rewarded-rating procedure, and the purchase manager. Until a part lands its call does what the bridge does
+// without it: nothing to invalidate, drop or show, no rewarded rating set, and payments neither supported nor
+// waiting to be restored.
 class ManagerSeams {
 public:
-    // The reporting manager registers its listeners again (a later SDK initialisation).
-    static void ReinitialiseReporting();
-    // The crash agent's handler for uncaught exceptions (the first SDK initialisation).
-    static void SwitchOnCrashHandler();
     // The video buttons read their table again on next use.
     static void InvalidateVideoButtons();
     // The rewarded-rating procedure that was waiting is dropped.
     static void DropPendingRating();
+    // Whether a game set a rewarded-rating procedure, and its start in the rating style given.
+    static bool HasPendingRating();
+    static void StartPendingRating(const std::string& style);
+    // The rating window in a style, whose close runs the callback.
+    static void ShowEvaluateUI(const std::string& style, std::function<void()> closeCallback);
     static bool IsSupportPay();
     static bool IsNeedRestore();
     static void StartRestore();
-    // A feed advert on show is laid out again for the new screen size.
-    static void NotifyAdsOfScreenSize();
-    // This game starts again through the boot scene.
-    static void RestartThisGame();
 };
 
 }  // namespace sdk

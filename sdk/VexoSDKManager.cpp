@@ -2,6 +2,7 @@
 
 #include "framework/AppSetting.h"
 #include "framework/FilePathHelper.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
 #include "platform/ComponentRegistry.h"
@@ -13,9 +14,11 @@
 #include "sdk/AdsManager.h"
 #include "sdk/AppInfoManager.h"
 #include "sdk/AppUserManager.h"
+#include "sdk/CrashReportAgent.h"
 #include "sdk/FrameworkLangText.h"
 #include "sdk/IVexoVideoBtn.h"
 #include "sdk/ManagerSeams.h"
+#include "sdk/ReportManager.h"
 #include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
 #include "sdk/Util.h"
@@ -74,12 +77,12 @@ void VexoSDKManager::InitSDK() {
     ManagerSeams::InvalidateVideoButtons();
     VexoSDKManager& manager = Instance();
     if (manager.IsInstance) {
-        ManagerSeams::ReinitialiseReporting();
+        if (ReportManager* report = ReportManager::Instance()) report->InitReportManager();
         if (AdsManager* ads = AdsManager::Instance()) ads->IsOpenAdsRepory = false;
         ManagerSeams::DropPendingRating();
         return;
     }
-    ManagerSeams::SwitchOnCrashHandler();
+    CrashReportAgent::Instance().EnableExceptionHandler();
     manager.InitVexoSDK();
 }
 
@@ -280,7 +283,7 @@ void VexoSDKManager::showGame(const std::string& data) {
 
 void VexoSDKManager::notifyScreenSizeChanged(const std::string& data) {
     platform::Log::Info("notifyScreenSizeChanged:" + data);
-    ManagerSeams::NotifyAdsOfScreenSize();
+    if (AdsManager* ads = AdsManager::Instance()) ads->NotifyScreenSizeChanged();
 }
 
 void VexoSDKManager::applicationWillResignActive() {
@@ -293,7 +296,8 @@ void VexoSDKManager::Update() {
         framework::MsgDispatcher::SendMessage(framework::GlobalEventType::AndroidBackKey);
         SDKToolManager::ShowExitDialog();
     }
-    if (platform::Input::GetKeyDown(platform::KeyCode::B)) ManagerSeams::RestartThisGame();
+    if (platform::Input::GetKeyDown(platform::KeyCode::B))
+        framework::GameFrameEntry::StartGame(framework::AppSetting::MineGameName(), "");
     CheckTestMode();
 }
 

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "framework/CLog.h"
+#include "framework/GameFrameWorkMono.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalEngineAPI.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/ReleaseVerSwitch.h"
 #include "platform/SceneObject.h"
+#include "platform/Time.h"
 #include "platform/android/Device.h"
 #include "sdk/SDKToolManager.h"
 #include "tests/framework/DataFolderFixture.h"
@@ -122,6 +124,20 @@ TEST_F(GlobalDataTest, DebugSwitchesReadTrueOnlyOutsideReleaseBuilds) {
     framework::AppSetting::IsVersionPackage = true;  // a store-review build is a release build
     EXPECT_TRUE(GlobalData::IsReleaseVersion());
     EXPECT_FALSE(GlobalData::JumpVideo());
+}
+
+TEST_F(GlobalDataTest, PausingTheGameStopsTimeAndIsTheHostsPause) {
+    GlobalData::PauseGame(true);  // without a host only time stands still
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(GlobalData::IsGamePause());
+    GlobalData::PauseGame(false);
+    framework::GameFrameWorkMono::Init();
+    GlobalData::PauseGame(true);
+    EXPECT_TRUE(GlobalData::IsGamePause());
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    GlobalData::PauseGame(false);
+    EXPECT_FALSE(GlobalData::IsGamePause());
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
 TEST_F(GlobalDataTest, NewDayIsStoredAndAnnouncedOnce) {

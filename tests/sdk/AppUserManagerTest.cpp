@@ -1,11 +1,15 @@
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/AppSetting.h"
+#include "framework/GlobalData.h"
 #include "framework/GlobalEventType.h"
 #include "platform/Messages.h"
 #include "resources/ILoginProcedure.h"
 #include "sdk/AppUserManager.h"
+#include "sdk/SDKToolManager.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace {
@@ -147,5 +151,77 @@ TEST_F(AppUserManagerTest, DynamicLinksAndAchievementsWriteTheManagersOwnLines) 
     EXPECT_EQ(AppUserManager::GetOrganicInstallStatic(), 1);
     EXPECT_TRUE(LoggedLine("调用代理层getOrganicInstallStatic: 结果为:[1]"));
 }
+
+// The rating policy's checks, each case on a fresh phone whose defaults let the prompt open (network up, the
+// rating switch on, review mode off, "pingjia2020" 2.5, an advertised install), changed where the case says.
+struct RatingCase {
+    const char* name;
+    std::function<void()> change;
+    bool opens;
+    const char* line;
+};
+
+class RatingPolicy : public AppUserManagerTest, public testing::WithParamInterface<RatingCase> {
+protected:
+    // A debug build of the native side, so that the day check keeps the framework log on.
+    void SetUp() override {
+        AppUserManagerTest::SetUp();
+        sdk::SDKToolManager::Instance()->IsDebugVer = true;
+    }
+    void TearDown() override {
+        framework::AppSetting::IsIgnoreSDK = false;
+        AppUserManagerTest::TearDown();
+    }
+};
+
+TEST_P(RatingPolicy, RefusesOnTheFirstFailingCheckWithItsReason) {
+    const RatingCase& c = GetParam();
+    c.change();
+    logLines.clear();
+    EXPECT_EQ(user->ShowEvaluate_M([] {}), c.opens);
+    EXPECT_TRUE(Logged(c.line)) << c.line;
+    EXPECT_EQ(CountLogged("失败----"), c.opens ? 0 : 1) << "one refusal at most";
+}
+
+void Online(const char* value) {
+    ASSERT_TRUE(platform::android::Device::Get().Apply({{"onlineParams", {{"pingjia2020", value}}}}));
+}
+void Set(const char* method, const nlohmann::ordered_json& value) {
+    ASSERT_TRUE(platform::android::Device::Get().SetAnswer(method, value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppUserManager, RatingPolicy,
+    testing::Values(
+        RatingCase{"Opens", [] {}, true, "是否显示评价[True]"},
+        RatingCase{"NoNetwork", [] { Set("getNetworkingStateStatic", 0); }, false,
+                   "显示评价失败----网络未打开"},
+        RatingCase{"WithoutTheSdk", [] { framework::AppSetting::IsIgnoreSDK = true; }, false,
+                   "显示评价失败----网络未打开"},
+        RatingCase{"Answered", [] { framework::GlobalData::SetIsShowEvaluate(1); }, false,
+                   "显示评价失败----已经弹出了评价"},
+        RatingCase{"ShownToday", [] { framework::GlobalData::SetLastShowEvaluateUIDay(0); }, false,
+                   "显示评价失败----今天已经弹出了评价了"},
+        RatingCase{"SwitchOff", [] { Set("isShowEvaluate", false); }, false,
+                   "显示评价失败----评价开关被关闭"},
+        RatingCase{"ParameterZero", [] { Online("0"); }, false, "显示评价失败----pingjia2020在线参数为0"},
+        RatingCase{"InReview", [] { Set("getDesignModeStatic", 1); }, false, "显示评价失败----开了审核"},
+        RatingCase{"TooEarly", [] { AppUserManager::Instance()->SetFirstEvaluateTimes(60.0f); }, false,
+                   "显示评价失败----时长还未达到"},
+        RatingCase{"RewardedWithoutInstallSource",
+                   [] {
+                       Online("3.4");
+                       Set("getOrganicInstallStatic", -1);
+                   },
+                   true, "在线参数配置了激励评价，但是平台获取不到用户类型。使用2.5评价"},
+        RatingCase{"RewardedForAnOrganicInstall",
+                   [] {
+                       Online("3.5");
+                       Set("getOrganicInstallStatic", 0);
+                   },
+                   false, "显示激励评价失败----该用户是自然量用户"},
+        RatingCase{"RewardedWithoutAProcedure", [] { Online("3.4"); }, false,
+                   "显示激励评价失败----激励评价流程未赋值，请调用:SetDriveEvaluateProcedure"}),
+    [](const testing::TestParamInfo<RatingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

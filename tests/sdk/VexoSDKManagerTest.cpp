@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/GameFrameEntry.h"
 #include "framework/GlobalEventType.h"
 #include "platform/InputEvent.h"
 #include "platform/Messages.h"
@@ -14,6 +15,7 @@
 #include "sdk/ReportManager.h"
 #include "sdk/SDKToolManager.h"
 #include "tests/sdk/SdkFixture.h"
+#include "ui/TransitionAnima.h"
 
 namespace {
 
@@ -274,6 +276,26 @@ TEST_F(VexoSDKManagerTest, BackKeyAnnouncesAndOpensTheExitDialogUnlessIgnored) {
     RunFrames(2);
     EXPECT_EQ(backKeys, 1);
     EXPECT_EQ(CallCount("showExitDialog"), 1u);
+}
+
+TEST_F(VexoSDKManagerTest, TheBKeyRestartsThisGameThroughTheBootSceneEvenWhileTheBackKeyIsIgnored) {
+    VexoSDKManager::InitSDK();
+    Manager().SetIsIgnoreBackKey(true);
+    int readyExits = 0;
+    framework::MsgDispatcher::AddEventListener(framework::GlobalEventType::ReadyExitGame,
+                                               [&](const framework::MsgArgs&) { ++readyExits; });
+    framework::GlobalData::MineAppName = "-1";
+    framework::GameFrameEntry::IsGoGameMenu = true;
+    platform::Input::Queue(platform::InputEvent::KeyDown(platform::KeyCode::B));
+    RunFrames(1);
+    platform::Input::Queue(platform::InputEvent::KeyUp(platform::KeyCode::B));
+    RunFrames(1);
+    RunSeconds(ui::TransitionAnima::kFadeSeconds + 0.05);  // the game is left once the curtain is down
+    EXPECT_EQ(readyExits, 1);
+    EXPECT_EQ(framework::GlobalData::MineAppName, framework::AppSetting::MineGameName());
+    EXPECT_FALSE(framework::GameFrameEntry::IsGoGameMenu);
+    EXPECT_EQ(CallCount("hideBannerStatic"), 1u);
+    EXPECT_EQ(CallCount("showExitDialog"), 0u);
 }
 
 TEST_F(VexoSDKManagerTest, SixTapsInAnEdgeBandWithinASecondToggleTheTestMode) {
