@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/Screenshot.h"
+
 namespace app {
 namespace {
 
@@ -23,6 +25,12 @@ double Seconds(const std::string& text) {
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0)
         throw CommandLineError("--dt needs a number of seconds more than 0, not '" + text + "'");
     return value;
+}
+
+void ScreenshotRequest(const std::string& text, Options& options) {
+    if (!platform::Screenshot::ParseRequest(text, options.screenshotFile, options.screenshotFrame))
+        throw CommandLineError("--screenshot needs FILE or FILE@FRAME with a frame number from 1, not '" +
+                               text + "'");
 }
 
 }  // namespace
@@ -64,6 +72,8 @@ Options CommandLine::Parse(int argc, const char* const* argv) {
             options.inputFile = value();
         else if (name == "--device")
             options.deviceFile = value();
+        else if (name == "--screenshot")
+            ScreenshotRequest(value(), options);
         else if (name.starts_with("-"))
             throw CommandLineError("unknown option '" + name + "'");
         else
@@ -83,6 +93,9 @@ std::string CommandLine::Usage() {
            "  --log FILE       also write the engine log to FILE\n"
            "  --input FILE     play the scripted touches and keys in FILE\n"
            "  --device FILE    the simulated phone's answers, over content/device/default.json\n"
+           "  --screenshot FILE[@FRAME]\n"
+           "                   write frame FRAME (default 1) as a PNG, drawn by the software renderer at\n"
+           "                   720x1280; without --frames the run ends after that frame\n"
            "  --help           show this help\n"
            "Without a display the game runs headless. Exit status: 0 when the game ends, 1 when it cannot\n"
            "start (log file, input script, device file), 2 for a bad command line, 3 when a headless run\n"

@@ -21,6 +21,9 @@ struct Options {
     std::string logFile;
     std::string inputFile;
     std::string deviceFile;
+    // --screenshot FILE[@FRAME]: the PNG of that frame (1 when none is given); empty for none.
+    std::string screenshotFile;
+    int screenshotFrame = 0;
 };
 
 // The options of the quellmoor executable. Values follow their option ("--frames 120") or an equals sign

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/Application.h"
+#include "platform/FrameRenderer.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
@@ -18,7 +19,9 @@
 #include "platform/World.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/TextureCache.h"
-#include "platform/render/WorldRenderer.h"
+#include "platform/ui/EngineUIInput.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screenshot.h"
 
 namespace app {
 namespace {
@@ -59,12 +62,13 @@ int GameLoop::Run() {
         if (!window) platform::Log::Warning("No display (" + error + "): running headless.");
     }
     platform::Input::Attach(platform::World::Get());
+    platform::EventSystem::SetDefaultInput(std::make_shared<platform::EngineUIInput>());
     std::unique_ptr<platform::WindowInput> windowInput;
     if (window) {
         windowInput = std::make_unique<platform::WindowInput>(*window);
         OpenAudio();
-        DrawWorldInto(*window);
     }
+    DrawFrames(window.get());
     std::unique_ptr<platform::ScriptedInput> scripted;
     if (script_) scripted = std::make_unique<platform::ScriptedInput>(std::move(*script_));
 
@@ -75,6 +79,7 @@ int GameLoop::Run() {
     scripted.reset();
     windowInput.reset();
     Shutdown(frames);
+    platform::FrameRenderer::SetTarget(nullptr, 0, 0);
     if (window) platform::TextureCache::Release(window->renderer());
     return status_;
 }
@@ -84,12 +89,16 @@ void GameLoop::EndWith(int status) {
     platform::Application::Quit();
 }
 
-// The world's cameras draw into the window in the frame's render step, before the UI.
-void GameLoop::DrawWorldInto(platform::Window& window) {
-    SDL_Renderer* renderer = window.renderer();
-    platform::World::Get().AddPhaseHook(platform::FramePhase::Render, [renderer] {
-        platform::RenderWorld(renderer, platform::Screen::width(), platform::Screen::height());
-    });
+// The frame's render step draws the world's cameras, the UI and the GUI into the window; a headless run
+// draws only the frame a screenshot asks for, through the software renderer.
+void GameLoop::DrawFrames(platform::Window* window) {
+    if (window)
+        platform::FrameRenderer::SetTarget(window->renderer(), platform::Screen::width(),
+                                           platform::Screen::height());
+    platform::FrameRenderer::Attach(platform::World::Get());
+    if (!options_.screenshotFile.empty())
+        platform::Screenshot::CaptureAtFrame(platform::World::Get(), options_.screenshotFile,
+                                             options_.screenshotFrame);
 }
 
 // A window run is heard; without a sound card the mixer stays the silent device and keeps the same time.
@@ -102,7 +111,9 @@ void GameLoop::OpenAudio() {
 bool GameLoop::Running(int framesDone) const {
     if (stopRequested) platform::Application::Quit();
     if (platform::World::Get().quitRequested()) return false;
-    return options_.frames < 0 || framesDone < options_.frames;
+    if (options_.frames >= 0) return framesDone < options_.frames;
+    // A screenshot without a frame count ends the run once it is taken.
+    return options_.screenshotFile.empty() || framesDone < options_.screenshotFrame;
 }
 
 // A frame that would find nothing new waits for the work other threads are doing for the game (file reads,

@@ -32,7 +32,7 @@ public:
 
 private:
     void OpenAudio();
-    void DrawWorldInto(platform::Window& window);
+    void DrawFrames(platform::Window* window);
     int RunHeadless();
     int RunWindowed(platform::Window& window);
     bool Running(int framesDone) const;

@@ -9,6 +9,7 @@
 #include "framework/GameFrameworkLoad.h"
 #include "platform/Application.h"
 #include "platform/SceneManager.h"
+#include "platform/render/SortingLayer.h"
 #include "resources/ServerConst.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void Startup::Run(GameLoop& loop) {
     const std::string settings = Application::dataPath() + "/content/settings/";
     framework::GameConst::Load(settings + "GameConst.json");
     resources::ServerConst::Load(settings + "ServerConst.json");
+    platform::SortingLayer::Load(settings + "SortingLayers.json");
     if (!loop.windowed())
         framework::BootFailure::reported += [&loop](const std::string&) { loop.EndWith(kBootFailed); };
     framework::APPInfo::InitializeApp();

@@ -31,6 +31,7 @@ TransitionAnima& TransitionAnima::Build() {
     auto* canvas = root->AddComponent<platform::Canvas>();
     canvas->SetRenderMode(platform::Canvas::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(kSortingOrder);
+    canvas->SetSortingLayerName(kSortingLayer);
     auto* self = root->AddComponent<TransitionAnima>();
 
     auto* curtain =

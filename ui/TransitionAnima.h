@@ -18,6 +18,8 @@ public:
     using OverCallBack = std::function<void()>;
 
     static constexpr int kSortingOrder = 9999;
+    // The topmost sorting layer, so that the curtain also covers windows on layers above "Default".
+    static constexpr const char* kSortingLayer = "Top";
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr float kCurtainSize = 4000.0f;
 

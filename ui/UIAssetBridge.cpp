@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/Resources.h"
@@ -12,47 +11,6 @@
 
 namespace ui {
 namespace {
-
-// One UI copy per asset while both live.
-template <class From, class To>
-class Copies {
-public:
-    template <class Make>
-    std::shared_ptr<To> Get(const std::shared_ptr<From>& from, Make&& make) {
-        if (!from) return nullptr;
-        Entry& entry = entries_[from.get()];
-        if (auto to = entry.to.lock(); to && entry.from.lock() == from) return to;
-        std::erase_if(entries_,
-                      [](const auto& e) { return e.second.from.expired() || e.second.to.expired(); });
-        auto to = make(*from);
-        entries_[from.get()] = {from, to};
-        return to;
-    }
-
-private:
-    struct Entry {
-        std::weak_ptr<From> from;
-        std::weak_ptr<To> to;
-    };
-    std::map<const From*, Entry> entries_;
-};
-
-Copies<platform::Texture2D, platform::UITexture>& Textures() {
-    static Copies<platform::Texture2D, platform::UITexture> copies;
-    return copies;
-}
-Copies<platform::Sprite, platform::UISprite>& Sprites() {
-    static Copies<platform::Sprite, platform::UISprite> copies;
-    return copies;
-}
-Copies<platform::Material, platform::UIMaterial>& Materials() {
-    static Copies<platform::Material, platform::UIMaterial> copies;
-    return copies;
-}
-Copies<platform::Font, platform::UIFont>& Fonts() {
-    static Copies<platform::Font, platform::UIFont> copies;
-    return copies;
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -89,37 +47,19 @@ void UIAssetBridge::Install() {
 }
 
 platform::TextureRef UIAssetBridge::Texture(const platform::AssetRef<platform::Texture2D>& texture) {
-    if (!texture) return nullptr;
-    return Textures().Get(texture.shared(), [](const platform::Texture2D& t) {
-        return std::make_shared<platform::UITexture>(t.name(), t.width(), t.height(), t.pixels());
-    });
+    return platform::SharedOf(texture);
 }
 
 platform::SpriteRef UIAssetBridge::Sprite(const platform::AssetRef<platform::Sprite>& sprite) {
-    if (!sprite) return nullptr;
-    return Sprites().Get(sprite.shared(), [](const platform::Sprite& s) {
-        return std::make_shared<platform::UISprite>(s.name(), Texture(s.texture()), s.rect(), s.pivot(),
-                                                    s.pixelsPerUnit());
-    });
+    return platform::SharedOf(sprite);
 }
 
 platform::MaterialRef UIAssetBridge::Material(const platform::AssetRef<platform::Material>& material) {
-    if (!material) return nullptr;
-    return Materials().Get(material.shared(), [](const platform::Material& m) {
-        auto copy = std::make_shared<platform::UIMaterial>(m.name(), m.shader());
-        const platform::Color colour = m.color();
-        copy->SetColor({colour.r, colour.g, colour.b, colour.a});
-        for (const char* property : {platform::Material::kBright, platform::Material::kFlash})
-            if (m.HasProperty(property)) copy->SetFloat(property, m.GetFloat(property));
-        return copy;
-    });
+    return platform::SharedOf(material);
 }
 
 platform::FontRef UIAssetBridge::Font(const platform::AssetRef<platform::Font>& font) {
-    if (!font) return nullptr;
-    return Fonts().Get(font.shared(), [](const platform::Font& f) {
-        return std::make_shared<platform::UIFont>(f.name(), f.bytes());
-    });
+    return platform::SharedOf(font);
 }
 
 platform::SpriteRef UIAssetBridge::FindSprite(const std::string& name) {

@@ -9,10 +9,10 @@
 
 namespace ui {
 
-// Lets the UI draw what the asset system loads: textures, sprites, materials and fonts become the UI's own
-// kinds (one UI copy per asset while both live), and object trees name them: a sprite "Atlas/Sprite" comes
-// from the built-in atlas of that path, an open package's atlas of that name or an atlas bound by tag; a
-// texture, material or font is the built-in asset of that path ("Materials/UIGray", "Font/SIMHEI").
+// How object trees name what the asset system loads: a sprite "Atlas/Sprite" comes from the built-in atlas
+// of that path, an open package's atlas of that name or an atlas bound by tag; a texture, material or font
+// is the built-in asset of that path ("Materials/UIGray", "Font/SIMHEI"). The UI draws the assets
+// themselves; an asset that has been destroyed (its package unloaded) is none.
 class UIAssetBridge {
 public:
     // Installs the names; again does nothing.
@@ -20,7 +20,6 @@ public:
 
     static platform::TextureRef Texture(const platform::AssetRef<platform::Texture2D>& texture);
     static platform::SpriteRef Sprite(const platform::AssetRef<platform::Sprite>& sprite);
-    // The same UI material for the same asset, so that a property written on it reaches every user.
     static platform::MaterialRef Material(const platform::AssetRef<platform::Material>& material);
     static platform::FontRef Font(const platform::AssetRef<platform::Font>& font);
 

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "resources/ResourcesInfo.h"
 #include "resources/ResourcesModule.h"
+#include "ui/IUILang.h"
 #include "ui/UIAssetBridge.h"
 #include "ui/UIUtils.h"
 
@@ -231,6 +232,17 @@ float UIModule::AnimDuration(EUIAnim anim) {
 platform::Routine UIModule::UIAnim(platform::Ref<platform::SceneObject> target, EUIAnim anim) {
     co_await platform::StartRoutine(&framework::UpdateManager::Instance(),
                                     UIUtils::ObjectAnim(std::move(target), anim, AnimDuration(anim)));
+}
+
+void UIModule::RefreshLang() {
+    if (!canvas) return;
+    const std::vector<IUILang*> found = canvas->GetComponentsInChildren<IUILang>();
+    std::vector<platform::Ref<platform::Component>> components;
+    for (IUILang* lang : found)
+        if (auto* component = dynamic_cast<platform::Component*>(lang)) components.emplace_back(component);
+    // A refresh may destroy other components; those are skipped.
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        if (*it) dynamic_cast<IUILang*>(it->get())->Refresh();
 }
 
 platform::SceneObject* UIModule::Loading() {

@@ -110,6 +110,8 @@ public:
     // Starts the animation on the update manager and waits for it.
     static platform::Routine UIAnim(platform::Ref<platform::SceneObject> target, EUIAnim anim);
     static float AnimDuration(EUIAnim anim);
+    // Refreshes every localised text and image among the active objects under the canvas, last found first.
+    void RefreshLang();
 
     platform::SceneObject* Loading();
     platform::Canvas* Canvas();

@@ -1,20 +1,35 @@
 #include "ui/UIModuleLink.h"
 
-namespace ui {
+#include "framework/GameFrameEntry.h"
+#include "ui/UIModule.h"
 
-// The UI module answers here once it is part of the system; until then there is no UI to reach.
+namespace ui {
+namespace {
+
+// The UI module when it has been created; asking never creates it.
+UIModule* Module() {
+    return framework::GameFrameEntry::HaveModule<UIModule>();
+}
+
+}  // namespace
+
 platform::SceneObject* UIModuleLink::Canvas() {
-    return nullptr;
+    UIModule* module = Module();
+    return module ? module->canvas.get() : nullptr;
 }
 
 platform::RectTransform* UIModuleLink::UIRoot() {
-    return nullptr;
+    UIModule* module = Module();
+    return module ? module->UIRoot.get() : nullptr;
 }
 
 platform::Camera* UIModuleLink::UICamera() {
-    return nullptr;
+    UIModule* module = Module();
+    return module ? module->UICamera.get() : nullptr;
 }
 
-void UIModuleLink::RefreshLang() {}
+void UIModuleLink::RefreshLang() {
+    if (UIModule* module = Module()) module->RefreshLang();
+}
 
 }  // namespace ui

@@ -41,10 +41,16 @@ std::shared_ptr<Sprite> ReadSprite(const nlohmann::json& entry, const std::share
         }
         pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
     }
+    float border[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (entry.contains("border") && !ReadNumbers(entry["border"], 4, border)) {
+        error = "sprite '" + name + "' has a border that is not [left, bottom, right, top]";
+        return nullptr;
+    }
     auto sprite = Sprite::Create(AssetRef<Texture2D>(texture), Rect{rect[0], rect[1], rect[2], rect[3]},
-                                 glm::vec2(pivot[0], pivot[1]), pixelsPerUnit);
+                                 glm::vec2(pivot[0], pivot[1]), pixelsPerUnit,
+                                 glm::vec4(border[0], border[1], border[2], border[3]));
     if (!sprite) {
-        error = "sprite '" + name + "' lies outside its texture";
+        error = "sprite '" + name + "' lies outside its texture or its border is wider than it";
         return nullptr;
     }
     sprite->SetName(name);

@@ -1,6 +1,11 @@
 #include "platform/render/SortingLayer.h"
 
 #include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
 
 namespace platform {
 namespace {
@@ -55,6 +60,24 @@ std::vector<std::string> SortingLayer::layerNames() {
     std::vector<std::string> names;
     for (const auto& layer : Layers()) names.push_back(layer.name);
     return names;
+}
+
+bool SortingLayer::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Warning("No sorting layers: '" + path + "' cannot be read.");
+        return false;
+    }
+    const nlohmann::json tree = nlohmann::json::parse(file, nullptr, false);
+    const bool valid = tree.is_object() && tree.contains("layers") && tree["layers"].is_array() &&
+                       std::all_of(tree["layers"].begin(), tree["layers"].end(),
+                                   [](const nlohmann::json& name) { return name.is_string(); });
+    if (!valid) {
+        Log::Warning("No sorting layers: '" + path + "' is not {\"layers\": [names]}.");
+        return false;
+    }
+    for (const auto& name : tree["layers"]) Add(name.get<std::string>());
+    return true;
 }
 
 }  // namespace platform

@@ -22,6 +22,10 @@ public:
     static int GetLayerValueFromID(int id);
     static int GetLayerValueFromName(std::string_view name);
     static std::vector<std::string> layerNames();
+
+    // Adds the layers a settings file names, bottom to top: {"layers": ["Default", "UIWindow", "Top"]}.
+    // False, with a warning and nothing added, when the file is missing or not of that form.
+    static bool Load(const std::string& path);
 };
 
 }  // namespace platform

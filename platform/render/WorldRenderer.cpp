@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/FrameRenderer.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
@@ -68,9 +69,8 @@ void DrawParticles(SDL_Renderer* target, const Camera& camera, int height) {
         return !p->isActiveAndEnabled() || !camera.Sees(p->gameObject().layer());
     });
     if (systems.empty()) return;
-    std::stable_sort(systems.begin(), systems.end(), [](const auto* a, const auto* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    std::stable_sort(systems.begin(), systems.end(),
+                     [](const auto* a, const auto* b) { return a->sortingOrder() < b->sortingOrder(); });
     const ParticleProjection projection = ProjectionOf(camera, height);
     for (const auto* system : systems) system->Draw(target, projection);
 }
@@ -148,5 +148,12 @@ void WorldRenderer::Watch() {
 void RenderWorld(SDL_Renderer* renderer, int width, int height) {
     WorldRenderer::Render(renderer, width, height);
 }
+
+namespace {
+
+// Every frame (the window's and a screenshot's) draws the world's cameras first.
+[[maybe_unused]] const int registered = FrameRenderer::AddPass(FrameRenderer::kWorldOrder, &RenderWorld);
+
+}  // namespace
 
 }  // namespace platform

@@ -2,8 +2,13 @@
 
 #include "platform/SceneObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UIFields.h"
 
 namespace platform {
+
+std::vector<FieldAccessor> BaseMeshEffect::ObjectTreeFields() {
+    return {};
+}
 
 Graphic* BaseMeshEffect::graphic() const {
     return GetComponent<Graphic>();
@@ -24,3 +29,5 @@ void BaseMeshEffect::OnDestroy() {
 }
 
 }  // namespace platform
+
+QM_UI_ABSTRACT_COMPONENT("Platform.BaseMeshEffect", platform::BaseMeshEffect, platform::Behaviour)

@@ -208,7 +208,7 @@ float Image::pixelsPerUnit() const {
 
 TextureRef Image::mainTexture() const {
     const SpriteRef& s = overrideSprite();
-    return s ? s->texture() : nullptr;
+    return s ? SharedOf(s->texture()) : nullptr;
 }
 
 void Image::SetNativeSize() {

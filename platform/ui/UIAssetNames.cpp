@@ -98,7 +98,7 @@ std::string UIAssetNames::TokenOf(const std::shared_ptr<T>& asset) {
 }
 
 FontRef UIAssetNames::DefaultFont() {
-    static FontRef font = UIFont::LoadFile(kDefaultFontName, kDefaultFontFile);
+    static FontRef font = LoadFontFile(kDefaultFontName, kDefaultFontFile);
     return font;
 }
 

@@ -144,7 +144,7 @@ private:
         const float bright = material->shader() == kLightShader && material->HasProperty("_Bright")
                                  ? material->GetFloat("_Bright")
                                  : 1.0f;
-        const glm::vec4 materialColour = material->color();
+        const Color materialColour = material->color();
         const glm::vec4 modulate(tint.r * materialColour.r, tint.g * materialColour.g,
                                  tint.b * materialColour.b, alpha * materialColour.a);
         call.texture = graphic.mainTexture();

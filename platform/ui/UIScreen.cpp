@@ -1,21 +1,16 @@
 #include "platform/ui/UIScreen.h"
 
+#include "platform/Screen.h"
+
 namespace platform {
-namespace {
 
-glm::ivec2& Size() {
-    static glm::ivec2 size{720, 1280};
-    return size;
-}
-
-}  // namespace
-
+// One screen for the UI, the cameras and the game's own questions about the screen.
 glm::ivec2 UIScreen::size() {
-    return Size();
+    return {Screen::width(), Screen::height()};
 }
 
 void UIScreen::SetSize(glm::ivec2 size) {
-    if (size.x > 0 && size.y > 0) Size() = size;
+    Screen::SetSize(size.x, size.y);
 }
 
 }  // namespace platform

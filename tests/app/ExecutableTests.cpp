@@ -34,7 +34,7 @@ TEST(Executable, HelpExitsZero) {
     const auto result = RunQuellmoor({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char* option : {"--headless", "--frames N", "--dt SECONDS", "--data-dir DIR", "--assets DIR",
-                               "--log FILE", "--input FILE"})
+                               "--log FILE", "--input FILE", "--screenshot FILE[@FRAME]"})
         EXPECT_NE(result.output.find(option), std::string::npos) << option;
 }
 
@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--dt", "0"}, "--dt needs a number of seconds more than 0, not '0'"},
                     BadCommandLine{{"--dt", "0,5"}, "not '0,5'"},
                     BadCommandLine{{"--headless=yes"}, "--headless takes no value"},
-                    BadCommandLine{{"stray"}, "unexpected argument 'stray'"}));
+                    BadCommandLine{{"stray"}, "unexpected argument 'stray'"},
+                    BadCommandLine{{"--screenshot", "shot.png@0"},
+                                   "--screenshot needs FILE or FILE@FRAME with a frame number from 1, not "
+                                   "'shot.png@0'"},
+                    BadCommandLine{{"--screenshot=shot.png@next"}, "not 'shot.png@next'"},
+                    BadCommandLine{{"--screenshot"}, "--screenshot needs a value"}));
 
 TEST(Executable, InputScriptQuitsBeforeTheFrameCount) {
     testing_support::TempFolder folder;

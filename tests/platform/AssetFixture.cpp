@@ -62,8 +62,9 @@ platform::PackageWriter SamplePackage(const std::string& name) {
     writer.AddAsset("Notes", AssetType::TextAsset, "Notes.txt", "hello\nworld");
     writer.AddAsset("Hero", AssetType::Template, "Hero.template", R"({"name": "Hero", "children": []})");
     writer.AddAsset("Gold", AssetType::Texture2D, "Gold.png", Png(3, 2));
-    writer.AddAtlas("Icons", "Icons.png", Png(8, 4), "Icons.spriteatlas",
-                    R"({"sprites": [{"name": "Coin", "rect": [0, 0, 4, 4], "pivot": [0.5, 0]},
+    writer.AddAtlas(
+        "Icons", "Icons.png", Png(8, 4), "Icons.spriteatlas",
+        R"({"sprites": [{"name": "Coin", "rect": [0, 0, 4, 4], "pivot": [0.5, 0], "border": [1, 1, 1, 2]},
                                     {"name": "Gem", "rect": [4, 1, 4, 3], "pixelsPerUnit": 50}]})");
     writer.AddAsset("Click", AssetType::AudioClip, "Click.wav", Wav(22050, 1, 16, 11025));
     writer.AddAsset("Glow", AssetType::Material, "Glow.mat",

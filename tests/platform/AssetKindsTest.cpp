@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetPackageManifest.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/render/Material.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Material.h"
 #include "tests/platform/AssetFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -186,6 +186,9 @@ TEST(SpriteAtlasTest, RejectsBrokenSpriteTables) {
           R"({"sprites": [{"name": "a", "rect": [7, 7, 2, 1]}]})",
           R"({"sprites": [{"name": "a", "rect": [0, 0, 0, 1]}]})",
           R"({"sprites": [{"name": "a", "rect": [0, 0, 1, 1], "pivot": [0]}]})",
+          R"({"sprites": [{"name": "a", "rect": [0, 0, 4, 4], "border": [1, 1]}]})",
+          R"({"sprites": [{"name": "a", "rect": [0, 0, 4, 4], "border": [2, 0, 3, 0]}]})",
+          R"({"sprites": [{"name": "a", "rect": [0, 0, 4, 4], "border": [0, -1, 0, 0]}]})",
           R"({"sprites": [{"name": "a", "rect": [0, 0, 1, 1]}, {"name": "a", "rect": [1, 1, 1, 1]}]})"}) {
         EXPECT_FALSE(platform::SpriteAtlas::Build("Icons", texture, table, error)) << table;
         EXPECT_THAT(error, testing::HasSubstr("Icons"));

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetPackage.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/render/Material.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TemplateAsset.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Material.h"
 #include "tests/platform/AssetFixture.h"
 
 namespace {
@@ -69,6 +69,8 @@ TEST_F(AssetLoad, AtlasSpritesKeepTheirRectsPivotsAndTexture) {
     EXPECT_EQ(coin->rect(), (platform::Rect{0, 0, 4, 4}));
     EXPECT_EQ(coin->pivot(), glm::vec2(0.5f, 0.0f));
     EXPECT_EQ(coin->pixelsPerUnit(), 100.0f);
+    EXPECT_EQ(coin->border(), glm::vec4(1, 1, 1, 2));
+    EXPECT_EQ(gem->border(), glm::vec4(0.0f));
     EXPECT_EQ(gem->rect(), (platform::Rect{4, 1, 4, 3}));
     EXPECT_EQ(gem->pivot(), glm::vec2(0.5f, 0.5f));
     EXPECT_EQ(gem->pixelsPerUnit(), 50.0f);

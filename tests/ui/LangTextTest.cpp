@@ -8,8 +8,10 @@
 #include "platform/ui/Text.h"
 #include "tests/ui/LangFixture.h"
 #include "ui/GFUILangText.h"
+#include "ui/MLangImage.h"
 #include "ui/TMPLangText.h"
 #include "ui/UILangText.h"
+#include "ui/UIModule.h"
 
 namespace {
 
@@ -70,6 +72,37 @@ TEST_F(LangTextTest, RefreshShowsTheNewLanguage) {
     framework->Refresh();
     EXPECT_EQ(Shown(*game), "开始");
     EXPECT_EQ(Shown(*framework), "去评分");
+}
+
+TEST_F(LangTextTest, AChangeOfLanguageRefreshesEveryActiveComponentUnderTheUICanvas) {
+    auto* canvas =
+        platform::SceneObject::Create("Canvas", nullptr, std::make_unique<platform::RectTransform>());
+    framework::GameFrameEntry::GetModule<ui::UIModule>().canvas = canvas;
+    auto underCanvas = [&](platform::Component* c) {
+        c->gameObject().SetActive(true);
+        c->transform().SetParent(&canvas->transform(), false);
+    };
+    auto* game = Label<ui::UILangText>("play");
+    auto* framework = Label<ui::GFUILangText>("EvaluateUI.True");
+    auto* hidden = Label<ui::UILangText>("play");
+    auto* elsewhere = Label<ui::UILangText>("play");
+    auto* image = canvas->AddComponent<ui::MLangImage>();
+    image->key = "banner";
+    for (platform::Component* c : std::initializer_list<platform::Component*>{game, framework, hidden})
+        underCanvas(c);
+    elsewhere->gameObject().SetActive(true);
+    hidden->gameObject().SetActive(false);
+
+    Module().SetLangType(ELangType::ZH_CN);
+    EXPECT_EQ(Shown(*game), "开始");
+    EXPECT_EQ(Shown(*framework), "去评分");
+    EXPECT_EQ(Shown(*hidden), "Play");
+    EXPECT_EQ(Shown(*elsewhere), "Play");
+    // The image re-read its entry: there is none, so it names no sprite.
+    EXPECT_TRUE(Logged("str0: str1:"));
+    // Made active again, the hidden one still shows the old language until it is refreshed.
+    hidden->gameObject().SetActive(true);
+    EXPECT_EQ(Shown(*hidden), "Play");
 }
 
 TEST_F(LangTextTest, WritingTheSameKeyReadsNothingAndAnotherKeyShowsItsText) {

@@ -14,6 +14,7 @@
 #include "platform/SceneManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/UIScreen.h"
@@ -21,6 +22,7 @@
 #include "resources/ResourcesModule.h"
 #include "resources/VersionMondule.h"
 #include "tests/resources/PackageFixture.h"
+#include "ui/ConfirmTips.h"
 #include "ui/UIModule.h"
 
 namespace {
@@ -45,6 +47,7 @@ protected:
         Boot();
     }
     void TearDown() override {
+        ui::ConfirmTips::Reset();
         ui::UIModule::OpenUIStack().clear();
         platform::Resources::Unmount();
         PackageTest::TearDown();
@@ -108,6 +111,55 @@ TEST_F(PackedUI, TheRootsLoadingOverlayDimsTheScreenAroundItsSpinnerCard) {
     const auto middle = at(360, 640 + 80);
     EXPECT_LT(middle.r, 80);
     EXPECT_GT(middle.b, middle.g);
+}
+
+TEST_F(PackedUI, TheConfirmDialogOverTheLoadingOverlay) {
+    ASSERT_TRUE(platform::SortingLayer::Load(std::string(QUELLMOOR_SOURCE_DIR) +
+                                             "/content/settings/SortingLayers.json"));
+    ui::ConfirmTips::ShowLoadingUI();
+    ui::ConfirmTips::ShowConfirm(
+        "您有一笔未完成的订单，是否继续购买？", [] {}, [] {});
+    RunFrames(1);
+    const auto shot = Shot("confirm-over-loading.png");
+    ASSERT_TRUE(shot);
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, 1279 - y); };
+    // Both dims over the camera's clear colour.
+    EXPECT_LT(at(20, 20).b, 60);
+    EXPECT_LT(at(700, 1260).b, 60);
+    // A cream panel in the middle, with nothing in the single button's place between the two buttons.
+    for (const auto& point : {glm::ivec2(120, 820), glm::ivec2(600, 470), glm::ivec2(360, 520)}) {
+        const auto panel = at(point.x, point.y);
+        EXPECT_GT(panel.r, 220) << point.x << "," << point.y;
+        EXPECT_GT(panel.g, 200) << point.x << "," << point.y;
+        EXPECT_GT(panel.r, panel.b) << point.x << "," << point.y;
+    }
+    // The confirm button on the right is green, the cancel button on the left red.
+    const auto confirm = at(500 + 80, 520);
+    EXPECT_GT(confirm.g, confirm.r + 40);
+    const auto cancel = at(220 - 80, 520);
+    EXPECT_GT(cancel.r, cancel.g + 60);
+    // The message is dark type on the panel: count its pixels over the content rectangle.
+    int ink = 0;
+    for (int y = 600; y < 800; ++y)
+        for (int x = 100; x < 620; ++x) ink += at(x, y).r < 140 ? 1 : 0;
+    EXPECT_GT(ink, 2000);
+    // The button labels are light type on the buttons.
+    int label = 0;
+    for (int y = 500; y < 540; ++y)
+        for (int x = 440; x < 560; ++x) label += at(x, y).r > 240 && at(x, y).b > 240 ? 1 : 0;
+    EXPECT_GT(label, 150);
+
+    // The one-button form: a blue button in the middle, long Latin text wrapped inside the panel.
+    ui::ConfirmTips::ShowConfirm(
+        "The connection to the server was lost. Please check your network and try again.",
+        ui::GameFrameWorkLang::GameFrameWorkLangKey::Login_Reconnect, [] {});
+    RunFrames(1);
+    const auto single = Shot("confirm-reconnect.png");
+    ASSERT_TRUE(single);
+    const auto button = single->GetPixel(360 + 100, 1279 - 520);
+    EXPECT_GT(button.b, button.r + 40);
+    const auto left = single->GetPixel(220 - 80, 1279 - 520);
+    EXPECT_GT(left.r, 220) << "no cancel button";
 }
 
 }  // namespace

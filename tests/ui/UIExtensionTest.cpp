@@ -195,7 +195,7 @@ TEST_F(Extensions, TexturesBecomeSpritesAndRawImageTextures) {
     EXPECT_EQ(banner->rectTransform()->sizeDelta(), glm::vec2(6, 3));
     ASSERT_TRUE(raw->texture());
     EXPECT_EQ(raw->texture()->height(), 3);
-    EXPECT_EQ(raw->texture(), banner->sprite()->texture());  // one UI copy per texture
+    EXPECT_EQ(raw->texture(), banner->sprite()->texture().shared());  // the loaded texture itself
 }
 
 TEST_F(Extensions, LightIsOneSharedMaterialSoTheLastBrightnessWins) {

@@ -60,8 +60,12 @@ TEST_F(WindowScreenshot, TheWindowsPixelsAreWhereItsTemplatePutsThem) {
     EXPECT_EQ(at(360, 640), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(at(360 - 145, 640 + 95), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(at(70, 70), glm::u8vec4(0, 255, 0, 255));
-    EXPECT_EQ(at(10, 10), glm::u8vec4(49, 77, 121, 255));  // the background, outside both
-    EXPECT_EQ(at(360 + 160, 640), glm::u8vec4(49, 77, 121, 255));
+    // Outside both: the UI camera's clear colour (the default background, to a rounding step).
+    for (const glm::u8vec4 background : {at(10, 10), at(360 + 160, 640)}) {
+        EXPECT_NEAR(background.r, 49, 1);
+        EXPECT_NEAR(background.g, 77, 1);
+        EXPECT_NEAR(background.b, 121, 1);
+    }
 }
 
 }  // namespace

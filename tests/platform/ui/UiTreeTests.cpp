@@ -95,7 +95,7 @@ TEST_F(UiTreeTest, ACopyOfALiveObjectKeepsItsReferencesAndTheSpritesCodeSet) {
     SceneObject* window = Open();
     ASSERT_TRUE(window);
     SceneObject& source = window->transform().Find("Button")->gameObject();
-    auto chosen = std::make_shared<UISprite>("Chosen", red->texture(), Rect{0, 0, 2, 2});
+    auto chosen = std::make_shared<UISprite>("Chosen", red->texture().shared(), Rect{0, 0, 2, 2});
     source.GetComponent<Image>()->SetSprite(chosen);
     SceneObject* copy = Instantiate(source, &window->transform());
     ASSERT_TRUE(copy);
