@@ -8,6 +8,7 @@
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SoftwareFrame.h"
@@ -89,6 +90,25 @@ void BM_FullScreenFrame(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_FullScreenFrame)->Unit(benchmark::kMillisecond);
+
+// The same screen with every graphic's layout, mesh and material marked changed before each frame, as
+// when the whole screen moves: the frame lays everything out again before it draws.
+void BM_FullScreenFrameAllChanged(benchmark::State& state) {
+    Canvas* canvas = MakeCanvas();
+    FillScreen(*canvas);
+    const std::vector<Graphic*> graphics = canvas->gameObject().GetComponentsInChildren<Graphic>();
+    SoftwareFrame frame(kWidth, kHeight);
+    frame.Clear(kBackground);
+    frame.Render();
+    for (auto _ : state) {
+        for (Graphic* graphic : graphics) graphic->SetAllDirty();
+        frame.Clear(kBackground);
+        frame.Render();
+    }
+    state.counters["graphics"] = static_cast<double>(graphics.size());
+    World::Reset();
+}
+BENCHMARK(BM_FullScreenFrameAllChanged)->Unit(benchmark::kMillisecond);
 
 // One text that did not change, drawn again: its layout and its glyph texture are reused.
 void BM_UnchangedTextRedrawn(benchmark::State& state) {

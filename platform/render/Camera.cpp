@@ -20,7 +20,9 @@ std::vector<Camera*>& Enabled() {
     return *cameras;
 }
 
-glm::ivec2 ScreenSize() { return {Screen::width(), Screen::height()}; }
+glm::ivec2 ScreenSize() {
+    return {Screen::width(), Screen::height()};
+}
 
 }  // namespace
 
@@ -152,6 +154,12 @@ Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
 
 Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+void Camera::ScreenPointToRay(const glm::vec2& screen, glm::vec3& origin, glm::vec3& direction) const {
+    const Ray ray = ScreenPointToRay(glm::vec3(screen, 0.0f));
+    origin = ray.origin;
+    direction = ray.direction;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/Color.h"
 #include "platform/Rect.h"
 #include "platform/render/Ray.h"
+#include "platform/ui/CanvasCamera.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 // A view of the world from the camera's object, looking along its forward axis (z), x to the right and y up.
 // Screen points are in pixels with the origin at the bottom left; their z is the distance in front of the
 // camera along its forward axis. Viewport points run from 0 to 1 over the camera's rectangle.
-class Camera : public Behaviour {
+class Camera : public Behaviour, public CanvasCamera {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
@@ -31,11 +32,11 @@ public:
     static void SetScreenSize(int width, int height);
     static glm::ivec2 screenSize();
 
-    float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
+    float fieldOfView() const override { return fieldOfView_; }  // vertical, degrees
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
-    bool orthographic() const { return orthographic_; }
+    bool orthographic() const override { return orthographic_; }
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
-    float orthographicSize() const { return orthographicSize_; }  // half the height of the view, in units
+    float orthographicSize() const override { return orthographicSize_; }  // half the view's height, in units
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
     float nearClipPlane() const { return near_; }
     void SetNearClipPlane(float distance) { near_ = distance; }
@@ -56,7 +57,7 @@ public:
     const Rect& rect() const { return rect_; }
     void SetRect(const Rect& viewport) { rect_ = viewport; }
 
-    Rect pixelRect() const;
+    Rect pixelRect() const override;
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
@@ -66,7 +67,7 @@ public:
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 projectionMatrix() const;
 
-    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const override;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
@@ -75,6 +76,9 @@ public:
     // From the near plane through the point: away from the camera's position (perspective) or along its
     // forward axis (orthographic).
     Ray ScreenPointToRay(const glm::vec3& screen) const;
+    // Canvases in camera mode are placed, drawn and hit through the camera.
+    Transform& cameraTransform() const override { return transform(); }
+    void ScreenPointToRay(const glm::vec2& screen, glm::vec3& origin, glm::vec3& direction) const override;
     Ray ViewportPointToRay(const glm::vec3& viewport) const;
 
     void OnEnable() override;

@@ -14,27 +14,34 @@ struct Uploaded {
     SDL_Texture* texture = nullptr;
 };
 
-using Key = std::pair<const UITexture*, bool>;
+using Key = std::pair<const UITexture*, TexelMode>;
 
 std::map<SDL_Renderer*, std::map<Key, Uploaded>>& Cache() {
     static std::map<SDL_Renderer*, std::map<Key, Uploaded>> cache;
     return cache;
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const UITexture& source, bool gray) {
+SDL_Texture* Upload(SDL_Renderer* renderer, const UITexture& source, TexelMode texels) {
     if (source.width() <= 0 || source.height() <= 0) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              source.width(), source.height());
     if (!texture) return nullptr;
     std::vector<std::uint8_t> pixels = source.pixels();
     pixels.resize(static_cast<std::size_t>(source.width()) * source.height() * 4, 0);
-    if (gray)
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
-            pixels[i] = pixels[i + 1] = pixels[i + 2] =
-                static_cast<std::uint8_t>((pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29) >> 8);
+    for (std::size_t i = 0; texels != TexelMode::Normal && i + 3 < pixels.size(); i += 4)
+        pixels[i] = pixels[i + 1] = pixels[i + 2] =
+            texels == TexelMode::White
+                ? 255
+                : static_cast<std::uint8_t>((pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29) >> 8);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), source.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+// An untextured colour in grey, as grey textures are.
+Color32 Grey(Color32 c) {
+    const auto luma = static_cast<std::uint8_t>((c.r * 77 + c.g * 150 + c.b * 29) >> 8);
+    return {luma, luma, luma, c.a};
 }
 
 }  // namespace
@@ -62,12 +69,12 @@ void SdlDrawBackend::Forget(SDL_Renderer* renderer) {
     Cache().erase(it);
 }
 
-SDL_Texture* SdlDrawBackend::Texture(const TextureRef& source, bool gray) {
-    Uploaded& e = Cache()[renderer_][{source.get(), gray}];
+SDL_Texture* SdlDrawBackend::Texture(const TextureRef& source, TexelMode texels) {
+    Uploaded& e = Cache()[renderer_][{source.get(), texels}];
     if (e.texture && e.source.lock() == WeakOf(source).lock() && e.version == source->version())
         return e.texture;
     if (e.texture) SDL_DestroyTexture(e.texture);
-    e = Uploaded{WeakOf(source), source->version(), Upload(renderer_, *source, gray)};
+    e = Uploaded{WeakOf(source), source->version(), Upload(renderer_, *source, texels)};
     ++textureUploads_;
     return e.texture;
 }
@@ -76,8 +83,11 @@ void SdlDrawBackend::Geometry(SDL_Texture* texture, const UIDrawCall& call) {
     if (pending_.empty()) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(call.vertices->size());
-    for (const UIDrawVertex& v : *call.vertices)
-        vertices.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+    const bool greyColours = !texture && call.texels == TexelMode::Gray;
+    for (const UIDrawVertex& v : *call.vertices) {
+        const Color32 c = greyColours ? Grey(v.color) : v.color;
+        vertices.push_back({{v.x, v.y}, {c.r, c.g, c.b, c.a}, {v.u, v.v}});
+    }
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        pending_.data(), static_cast<int>(pending_.size()));
     pending_.clear();
@@ -85,7 +95,7 @@ void SdlDrawBackend::Geometry(SDL_Texture* texture, const UIDrawCall& call) {
 
 void SdlDrawBackend::Draw(const UIDrawCall& call) {
     ++drawCalls_;
-    SDL_Texture* texture = call.texture ? Texture(call.texture, call.gray) : nullptr;
+    SDL_Texture* texture = call.texture ? Texture(call.texture, call.texels) : nullptr;
     const SDL_BlendMode blend = call.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderDrawBlendMode(renderer_, blend);
@@ -107,7 +117,7 @@ void SdlDrawBackend::Draw(const UIDrawCall& call) {
         }
         Geometry(texture, call);
         const SDL_FRect target{q->x0, q->y0, q->x1 - q->x0, q->y1 - q->y0};
-        const Color32& c = q->color;
+        const Color32 c = !texture && call.texels == TexelMode::Gray ? Grey(q->color) : q->color;
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &target);

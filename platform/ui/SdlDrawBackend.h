@@ -21,7 +21,7 @@ public:
     static void Forget(SDL_Renderer* renderer);
 
 private:
-    SDL_Texture* Texture(const TextureRef& source, bool gray);
+    SDL_Texture* Texture(const TextureRef& source, TexelMode texels);
     void Geometry(SDL_Texture* texture, const UIDrawCall& call);
 
     SDL_Renderer* renderer_;

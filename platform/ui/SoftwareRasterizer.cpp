@@ -58,12 +58,68 @@ inline int Luma(int r, int g, int b) {
     return (r * 77 + g * 150 + b * 29) >> 8;
 }
 
-// The texel's colour times the modulating colour.
-inline void Shade(const std::uint8_t* texel, int mr, int mg, int mb, int ma, bool gray, std::uint8_t* d,
-                  bool additive) {
-    int r = Div255(texel[0] * mr), g = Div255(texel[1] * mg), b = Div255(texel[2] * mb);
-    if (gray) r = g = b = Luma(r, g, b);
-    Put(d, r, g, b, Div255(texel[3] * ma), additive);
+// The texel's colour times the modulating colour, blended into d.
+template <TexelMode kTexels, bool kAdditive>
+[[gnu::always_inline]] inline void ShadeAs(const std::uint8_t* texel, int mr, int mg, int mb, int ma,
+                                           std::uint8_t* d) {
+    const int a = Div255(texel[3] * ma);
+    if (a <= 0) return;
+    int r = mr, g = mg, b = mb;
+    if constexpr (kTexels != TexelMode::White) {
+        r = Div255(texel[0] * mr);
+        g = Div255(texel[1] * mg);
+        b = Div255(texel[2] * mb);
+    }
+    if constexpr (kTexels == TexelMode::Gray) r = g = b = Luma(r, g, b);
+    if constexpr (kAdditive) {
+        Put(d, r, g, b, a, true);
+    } else if (a >= 255) {
+        d[0] = static_cast<std::uint8_t>(r);
+        d[1] = static_cast<std::uint8_t>(g);
+        d[2] = static_cast<std::uint8_t>(b);
+        d[3] = 255;
+    } else {
+        Over(d, r, g, b, a);
+    }
+}
+
+inline void Shade(const std::uint8_t* texel, int mr, int mg, int mb, int ma, TexelMode texels,
+                  std::uint8_t* d, bool additive) {
+    switch (texels) {
+        case TexelMode::Normal:
+            return additive ? ShadeAs<TexelMode::Normal, true>(texel, mr, mg, mb, ma, d)
+                            : ShadeAs<TexelMode::Normal, false>(texel, mr, mg, mb, ma, d);
+        case TexelMode::Gray:
+            return additive ? ShadeAs<TexelMode::Gray, true>(texel, mr, mg, mb, ma, d)
+                            : ShadeAs<TexelMode::Gray, false>(texel, mr, mg, mb, ma, d);
+        case TexelMode::White:
+            return additive ? ShadeAs<TexelMode::White, true>(texel, mr, mg, mb, ma, d)
+                            : ShadeAs<TexelMode::White, false>(texel, mr, mg, mb, ma, d);
+    }
+}
+
+// Modulated texels over a row, the mode chosen once for the row.
+template <TexelMode kTexels, bool kAdditive>
+void ShadeRowAs(const std::uint8_t* row, const int* columns, std::size_t count, Color32 c, std::uint8_t* d) {
+    for (std::size_t i = 0; i < count; ++i, d += 4) {
+        const std::uint8_t* texel = row + columns[i];
+        if (texel[3] != 0) ShadeAs<kTexels, kAdditive>(texel, c.r, c.g, c.b, c.a, d);
+    }
+}
+
+void ShadeRow(const std::uint8_t* row, const int* columns, std::size_t count, Color32 c, TexelMode texels,
+              bool additive, std::uint8_t* d) {
+    switch (texels) {
+        case TexelMode::Normal:
+            return additive ? ShadeRowAs<TexelMode::Normal, true>(row, columns, count, c, d)
+                            : ShadeRowAs<TexelMode::Normal, false>(row, columns, count, c, d);
+        case TexelMode::Gray:
+            return additive ? ShadeRowAs<TexelMode::Gray, true>(row, columns, count, c, d)
+                            : ShadeRowAs<TexelMode::Gray, false>(row, columns, count, c, d);
+        case TexelMode::White:
+            return additive ? ShadeRowAs<TexelMode::White, true>(row, columns, count, c, d)
+                            : ShadeRowAs<TexelMode::White, false>(row, columns, count, c, d);
+    }
 }
 
 // Texels over the row as they are: the common case of an unmodulated image.
@@ -120,7 +176,7 @@ void SoftwareRasterizer::Fill(float x0, float y0, float x1, float y1, Color32 c,
 }
 
 void SoftwareRasterizer::Blit(float x0, float y0, float x1, float y1, const UITexture& texture, float u0,
-                              float v0, float u1, float v1, Color32 c, bool gray, bool additive,
+                              float v0, float u1, float v1, Color32 c, TexelMode texels, bool additive,
                               const PixelRect& clip) {
     const int tw = texture.width(), th = texture.height();
     if (tw <= 0 || th <= 0 || static_cast<int>(texture.pixels().size()) < tw * th * 4) return;
@@ -136,7 +192,7 @@ void SoftwareRasterizer::Blit(float x0, float y0, float x1, float y1, const UITe
             std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1) * 4;
     }
     const std::uint8_t* pixels = texture.pixels().data();
-    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && !gray;
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && texels == TexelMode::Normal;
     for (int y = top; y < bottom; ++y) {
         const float v = v0 + (static_cast<float>(y) + 0.5f - y0) * dv;
         const int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
@@ -145,16 +201,14 @@ void SoftwareRasterizer::Blit(float x0, float y0, float x1, float y1, const UITe
         if (plain && !additive) {
             BlendRow(row, columns_.data(), columns_.size(), d);
         } else {
-            for (std::size_t i = 0; i < columns_.size(); ++i, d += 4) {
-                const std::uint8_t* texel = row + columns_[i];
-                if (texel[3] != 0) Shade(texel, c.r, c.g, c.b, c.a, gray, d, additive);
-            }
+            ShadeRow(row, columns_.data(), columns_.size(), c, texels, additive, d);
         }
     }
 }
 
 void SoftwareRasterizer::Triangle(const UIDrawVertex& va, const UIDrawVertex& vb, const UIDrawVertex& vc,
-                                  const UITexture* texture, bool gray, bool additive, const PixelRect& clip) {
+                                  const UITexture* texture, TexelMode texels, bool additive,
+                                  const PixelRect& clip) {
     const UIDrawVertex* a = &va;
     const UIDrawVertex* b = &vb;
     const UIDrawVertex* c = &vc;
@@ -197,7 +251,7 @@ void SoftwareRasterizer::Triangle(const UIDrawVertex& va, const UIDrawVertex& vb
             if (!textured) {
                 int ri = static_cast<int>(r + 0.5f), gi = static_cast<int>(g + 0.5f),
                     bi = static_cast<int>(bl + 0.5f);
-                if (gray) ri = gi = bi = Luma(ri, gi, bi);
+                if (texels == TexelMode::Gray) ri = gi = bi = Luma(ri, gi, bi);
                 Put(d, ri, gi, bi, static_cast<int>(al + 0.5f), additive);
                 continue;
             }
@@ -208,7 +262,7 @@ void SoftwareRasterizer::Triangle(const UIDrawVertex& va, const UIDrawVertex& vb
             const std::uint8_t* texel =
                 texture->pixels().data() + (static_cast<std::ptrdiff_t>(ty) * tw + tx) * 4;
             Shade(texel, static_cast<int>(r + 0.5f), static_cast<int>(g + 0.5f), static_cast<int>(bl + 0.5f),
-                  static_cast<int>(al + 0.5f), gray, d, additive);
+                  static_cast<int>(al + 0.5f), texels, d, additive);
         }
     }
 }
@@ -223,10 +277,10 @@ void SurfaceDrawBackend::Draw(const UIDrawCall& call) {
         if (auto q = AsQuad(call, t)) {
             if (call.texture) {
                 rasterizer_.Blit(q->x0, q->y0, q->x1, q->y1, *call.texture, q->u0, q->v0, q->u1, q->v1,
-                                 q->color, call.gray, call.additive, clip);
+                                 q->color, call.texels, call.additive, clip);
             } else {
                 Color32 c = q->color;
-                if (call.gray)
+                if (call.texels == TexelMode::Gray)
                     c.r = c.g = c.b = static_cast<std::uint8_t>((c.r * 77 + c.g * 150 + c.b * 29) >> 8);
                 rasterizer_.Fill(q->x0, q->y0, q->x1, q->y1, c, call.additive, clip);
             }
@@ -236,7 +290,7 @@ void SurfaceDrawBackend::Draw(const UIDrawCall& call) {
         rasterizer_.Triangle(vertices[static_cast<std::size_t>(indices[t])],
                              vertices[static_cast<std::size_t>(indices[t + 1])],
                              vertices[static_cast<std::size_t>(indices[t + 2])], call.texture.get(),
-                             call.gray, call.additive, clip);
+                             call.texels, call.additive, clip);
         t += 3;
     }
 }

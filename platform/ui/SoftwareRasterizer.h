@@ -26,9 +26,9 @@ public:
     void Fill(float x0, float y0, float x1, float y1, Color32 color, bool additive, const PixelRect& clip);
     // Texture coordinates from the texture's top-left corner; the colour modulates the texture.
     void Blit(float x0, float y0, float x1, float y1, const UITexture& texture, float u0, float v0, float u1,
-              float v1, Color32 color, bool gray, bool additive, const PixelRect& clip);
+              float v1, Color32 color, TexelMode texels, bool additive, const PixelRect& clip);
     void Triangle(const UIDrawVertex& a, const UIDrawVertex& b, const UIDrawVertex& c,
-                  const UITexture* texture, bool gray, bool additive, const PixelRect& clip);
+                  const UITexture* texture, TexelMode texels, bool additive, const PixelRect& clip);
 
     PixelRect bounds() const { return {0, 0, target_.width, target_.height}; }
 

@@ -28,13 +28,16 @@ struct UIDrawVertex {
     float v = 0.0f;
 };
 
+// How texels are taken: as they are, as their grey (luminance), or as white in the texture's shape.
+enum class TexelMode { Normal, Gray, White };
+
 // One mesh to draw: triangles over the vertices, textured (white without a texture), blended over what is
 // there (or added to it), clipped to a rectangle when one is given.
 struct UIDrawCall {
     const std::vector<UIDrawVertex>* vertices = nullptr;
     const std::vector<int>* indices = nullptr;
     TextureRef texture;
-    bool gray = false;
+    TexelMode texels = TexelMode::Normal;
     bool additive = false;
     std::optional<PixelRect> clip;
 };

@@ -26,9 +26,6 @@
 namespace platform {
 namespace {
 
-constexpr const char* kGrayShader = "UI/Gray";
-constexpr const char* kLightShader = "UI/Light";
-
 UIRenderer::Stats& LastStats() {
     static UIRenderer::Stats stats;
     return stats;
@@ -140,10 +137,9 @@ private:
         }
         if (clip && clip->empty()) return;
         UIDrawCall call;
-        call.gray = material->shader() == kGrayShader;
-        const float bright = material->shader() == kLightShader && material->HasProperty("_Bright")
-                                 ? material->GetFloat("_Bright")
-                                 : 1.0f;
+        call.texels = material->effect() == ShaderEffect::Gray ? TexelMode::Gray : TexelMode::Normal;
+        const float bright =
+            material->effect() == ShaderEffect::Bright ? material->GetFloat(Material::kBright) : 1.0f;
         const Color materialColour = material->color();
         const glm::vec4 modulate(tint.r * materialColour.r, tint.g * materialColour.g,
                                  tint.b * materialColour.b, alpha * materialColour.a);
@@ -156,6 +152,17 @@ private:
         // Brighter than the texture: the excess is added on top.
         if (bright > 1.0f) {
             BuildVertices(graphic, mesh, modulate * glm::vec4(glm::vec3(bright - 1.0f), 1.0f), 1.0f);
+            call.additive = true;
+            Submit(call, clip, excluded);
+        }
+        // A flash adds white in the graphic's shape.
+        const float flash =
+            material->effect() == ShaderEffect::Flash ? material->GetFloat(Material::kFlash) : 0.0f;
+        if (flash > 0.0f) {
+            BuildVertices(graphic, mesh, modulate, 1.0f);
+            const auto white = static_cast<std::uint8_t>(std::min(flash, 1.0f) * 255.0f + 0.5f);
+            for (UIDrawVertex& v : vertices_) v.color.r = v.color.g = v.color.b = white;
+            call.texels = TexelMode::White;
             call.additive = true;
             Submit(call, clip, excluded);
         }

@@ -143,10 +143,12 @@ std::filesystem::path FileList(const std::filesystem::path& assets) {
 std::filesystem::path PackageFile(const std::filesystem::path& assets, const std::string& package) {
     const auto list = FileList(assets);
     std::istringstream lines(ReadText(list.string()));
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(package + "|", 0) == 0)
-            return list.parent_path() / line.substr(package.size() + 1, line.find('|', package.size() + 1) -
-                                                                              package.size() - 1);
+    const std::string prefix = package + "|";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const auto end = line.find('|', prefix.size());
+        return list.parent_path() / line.substr(prefix.size(), end - prefix.size());
+    }
     ADD_FAILURE() << "no package " << package << " in " << list;
     return {};
 }

@@ -13,10 +13,10 @@
 #include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "sdk/AdsManager.h"
+#include "tests/framework/BootSceneFixture.h"
 #include "ui/BaseUI.h"
 #include "ui/TransitionAnima.h"
 #include "ui/UIModule.h"
-#include "tests/framework/BootSceneFixture.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "resources/VersionMondule.h"
 #include "tests/resources/PackageFixture.h"
 #include "ui/ConfirmTips.h"
+#include "ui/UIExtension.h"
 #include "ui/UIModule.h"
 
 namespace {
@@ -88,7 +90,10 @@ protected:
 TEST_F(PackedUI, TheBootSceneCarriesTheCanvasAndTheRootItsNodes) {
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "GameFrameworkLoad");
     ASSERT_TRUE(UI().canvas);
-    EXPECT_TRUE(UI().UICamera);
+    ASSERT_TRUE(UI().UICamera);
+    // The canvas stands before its camera, so that world points map into it through that camera.
+    EXPECT_FALSE(UI().Canvas()->drawsAsOverlay());
+    EXPECT_EQ(UI().Canvas()->camera(), UI().UICamera.get());
     EXPECT_TRUE(framework::AppSetting::IsPortrait);  // the canvas adapts to the portrait design
     for (const char* node : {"UIMain", "UIWindow", "UIPopup", "UITip", "UIAlert", "UIStory", "UIMessage"})
         EXPECT_EQ(UI()._GetUINode(node)->gameObject().name(), node);
@@ -160,6 +165,33 @@ TEST_F(PackedUI, TheConfirmDialogOverTheLoadingOverlay) {
     EXPECT_GT(button.b, button.r + 40);
     const auto left = single->GetPixel(220 - 80, 1279 - 520);
     EXPECT_GT(left.r, 220) << "no cancel button";
+}
+
+TEST_F(PackedUI, ThePackedAtlasesGiveTheirSpritesAndTheirDefaults) {
+    struct Case {
+        const char* atlas;
+        const char* sprite;
+        const char* shown;
+    };
+    const Case cases[] = {{"PublickIcon", "Gold", "Gold"},
+                          {"PublickIcon", "NoSuchIcon", "Default"},
+                          {"PublickBK", "Default", "Default"},
+                          {"ItemIcon", "Arrow", "Arrow"},
+                          {"ItemIcon", "Default", "Default"}};
+    std::vector<platform::Image*> images;
+    for (const Case& c : cases) {
+        auto* object =
+            platform::SceneObject::Create(c.sprite, nullptr, std::make_unique<platform::RectTransform>());
+        object->transform().SetParent(UI()._GetUINode("UIMain"), false);
+        images.push_back(object->AddComponent<platform::Image>());
+        ui::UIExtension::SetSprite(images.back(), c.sprite, c.atlas, true);
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] { return std::all_of(images.begin(), images.end(), [](auto* i) { return i->sprite(); }); }, 600));
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i]->sprite()->name(), cases[i].shown) << cases[i].atlas << "/" << cases[i].sprite;
+        EXPECT_GT(images[i]->rectTransform()->sizeDelta().x, 8.0f) << "a sprite of a real size";
+    }
 }
 
 }  // namespace

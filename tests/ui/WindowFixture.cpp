@@ -78,9 +78,15 @@ bool WindowTest::StartUI() {
     canvasObject->SetTag(ui::UIModule::kCanvasTag);
     canvasObject->AddComponent<platform::Canvas>();
     canvasObject->AddComponent<platform::CanvasScaler>()->SetMatchWidthOrHeight(canvasMatch);
+    // An orthographic camera over the screen, as the boot scene's: a point of the overlay canvas is the
+    // screen pixel the camera sees it at.
     auto* camera = platform::SceneObject::Create("UICamera");
-    camera->transform().SetParent(&canvasObject->transform(), false);
-    camera->AddComponent<platform::Camera>();
+    camera->transform().SetPosition({360, 640, -100});
+    auto* lens = camera->AddComponent<platform::Camera>();
+    lens->SetOrthographic(true);
+    lens->SetOrthographicSize(640);
+    lens->SetClearFlags(platform::CameraClearFlags::Depth);
+    camera->transform().SetParent(&canvasObject->transform(), true);
     framework::GameFrameEntry::Initialize(framework::GameFrameEntry::GetModule<resources::ResourcesModule>(),
                                           {});
     framework::GameFrameEntry::Initialize(UI(), {});

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIScreen.h"
 #include "resources/ResourcesModule.h"
+#include "sdk/ReportManager.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace quellmoor_test::windows {
@@ -223,6 +224,7 @@ TEST_F(Windows, AWindowShownAgainWhileTheOldOneClosesIsANewWindow) {
 
 TEST_F(Windows, OpenReportsNameThePreviousWindowAndACloseTakesOnlyItsOwn) {
     framework::AppSetting::mineGameModelName = "LevelModel";
+    platform::SceneObject::Create("Reports")->AddComponent<sdk::ReportManager>();
     auto alpha = UI().Show<AlphaUI>();
     ASSERT_TRUE(Loaded(alpha));
     auto beta = UI().Show<BetaUI>();
@@ -232,8 +234,13 @@ TEST_F(Windows, OpenReportsNameThePreviousWindowAndACloseTakesOnlyItsOwn) {
     EXPECT_EQ(beta->reportMode, "LevelModel");
     EXPECT_EQ(alpha->UIPath(), "windows/AlphaUI");
 
+    // The analytics manager hears of both, the second naming the first.
+    EXPECT_TRUE(Logged(R"({"ui_name":"windows/AlphaUI",)"));
+    EXPECT_TRUE(Logged(R"({"ui_name":"windows/BetaUI","ui_name_last":"windows/AlphaUI",)"));
+
     UI().Close<BetaUI>();
     ASSERT_TRUE(Closed("BetaUI"));
+    EXPECT_TRUE(Logged("ui_close"));
     ASSERT_EQ(UIModule::OpenUIStack().size(), 1u);
     EXPECT_EQ(UIModule::OpenUIStack()[0], alpha);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Camera.h"
 #include "platform/ui/CanvasCamera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -102,6 +103,32 @@ TEST_F(CameraCanvasTest, OverlaysAreHitBeforeCameraCanvases) {
     Canvas* overlay = MakeInteractiveCanvas("Overlay", -10);
     MakeImage("Near", overlay->rectTransform(), 0, 0, 100, 100);
     EXPECT_EQ(HitAt({20, 20}), "Near");
+}
+
+// The engine's own camera, as the boot scene's "UICamera" is, serves a camera-mode canvas the same way.
+class EngineCameraCanvas : public PointerFixture {};
+
+TEST_F(EngineCameraCanvas, PlacesAndHitsTheCanvasThroughTheCamera) {
+    SceneObject* eye = SceneObject::Create("UICamera");
+    eye->transform().SetPosition({0, 0, -100});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(640);
+    Canvas* canvas = MakeInteractiveCanvas("GFUICanvas");
+    canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    EXPECT_FALSE(Logged("is no camera a canvas can use"));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FALSE(canvas->drawsAsOverlay());
+    const auto corners = RectTransformUtility::ScreenCorners(*canvas->rectTransform(), camera);
+    EXPECT_NEAR(corners[0].x, 0, 1e-2);
+    EXPECT_NEAR(corners[0].y, 0, 1e-2);
+    EXPECT_NEAR(corners[2].x, 720, 1e-2);
+    EXPECT_NEAR(corners[2].y, 1280, 1e-2);
+    MakeImage("Box", canvas->rectTransform(), 100, 200, 50, 50);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(HitAt({120, 220}), "Box");
+    EXPECT_EQ(HitAt({160, 220}), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <stb/stb_image.h>
 
 #include "platform/FrameRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -111,6 +112,34 @@ TEST_F(ScreenshotTest, DrawsImagesWhereTheirRectanglesAreInSortingOrder) {
     ExpectColour(p, 50, 5, background);
 }
 
+TEST_F(ScreenshotTest, MaterialShadersGreyBrightenAndFlashWhatTheyDraw) {
+    Canvas* canvas = MakeCanvas();
+    struct Case {
+        const char* shader;
+        const char* property;
+        float value;
+        glm::ivec3 expected;  // of a (200, 100, 40) box
+    };
+    const Case cases[] = {{"UI/Default", nullptr, 0.0f, {200, 100, 40}},
+                          {"UI/Gray", nullptr, 0.0f, {123, 123, 123}},
+                          {"UI/MarkGray", nullptr, 0.0f, {123, 123, 123}},
+                          {"UI/Light", Material::kBright, 1.25f, {250, 125, 50}},
+                          {"UI/Flash", Material::kFlash, 0.5f, {255, 228, 168}}};
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        Image* box = Box(canvas->rectTransform(), x, 0, 10, 10, {200 / 255.0f, 100 / 255.0f, 40 / 255.0f, 1});
+        auto material = std::make_shared<Material>(c.shader, c.shader);
+        if (c.property) material->SetFloat(c.property, c.value);
+        box->SetMaterial(material);
+        x += 10.0f;
+    }
+    const Picture p = Shoot(50, 10);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(cases[i].shader);
+        ExpectColour(p, i * 10 + 5, 5, cases[i].expected);
+    }
+}
+
 TEST_F(ScreenshotTest, MasksClipAndInvertedMasksDrawAroundThem) {
     Canvas* canvas = MakeCanvas();
     Image* window = Box(canvas->rectTransform(), 20, 10, 40, 30, {1, 1, 1, 1});
@@ -200,6 +229,12 @@ TEST_F(ScreenshotTest, DrawingThroughSdlGivesThePictureDrawnDirectly) {
     Image* pie = Box(canvas->rectTransform(), 10, 40, 16, 16, {0, 1, 0, 1});
     pie->SetType(Image::Type::Filled);
     pie->SetFillAmount(0.5f);
+    // Material effects on a texture and on a plain colour.
+    auto flash = std::make_shared<Material>("UI/Flash", "UI/Flash");
+    flash->SetFloat(Material::kFlash, 0.3f);
+    picture->SetMaterial(flash);
+    Box(canvas->rectTransform(), 70, 40, 25, 15, {0.9f, 0.3f, 0.1f, 1})
+        ->SetMaterial(std::make_shared<Material>("UI/Gray", "UI/Gray"));
     UIScreen::SetSize({100, 60});
     SoftwareFrame direct(100, 60);
     SoftwareFrame throughSdl(100, 60, SoftwareFrame::Drawing::ThroughSdl);
@@ -209,11 +244,15 @@ TEST_F(ScreenshotTest, DrawingThroughSdlGivesThePictureDrawnDirectly) {
     }
     // Away from edges, where the two rasterizers may round differently, every pixel agrees.
     const glm::ivec2 samples[] = {{5, 5},   {20, 30}, {35, 45}, {55, 20}, {58, 45},
-                                  {85, 30}, {13, 10}, {23, 10}, {95, 55}};
+                                  {85, 30}, {13, 10}, {23, 10}, {95, 55}, {82, 12}};
     for (const glm::ivec2& at : samples) {
         const glm::ivec4 a(direct.Pixel(at.x, at.y)), b(throughSdl.Pixel(at.x, at.y));
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 3) << "at " << at.x << ", " << at.y;
     }
+    const glm::ivec4 grey(direct.Pixel(82, 12));
+    EXPECT_NEAR(grey.r, 116, 2) << "the grey box";
+    EXPECT_EQ(grey.g, grey.r);
+    EXPECT_EQ(grey.b, grey.r);
 }
 
 TEST(ScreenshotRequest, ParsesAFileAndAnOptionalFrame) {
