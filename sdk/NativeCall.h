@@ -57,8 +57,9 @@ public:
     static std::string ArgText(std::int32_t value) { return std::to_string(value); }
     static std::string ArgText(std::int64_t value) { return std::to_string(value); }
     static std::string ArgText(float value) { return platform::Value(value).ToString(); }
-    static std::string ArgText(const std::vector<std::string>&) { return "System.String[]"; }
-    static std::string ArgText(const std::vector<std::int32_t>&) { return "System.Int32[]"; }
+    // Arrays show their element type only, never their values.
+    static std::string ArgText(const std::vector<std::string>&) { return "string[]"; }
+    static std::string ArgText(const std::vector<std::int32_t>&) { return "int[]"; }
 
 private:
     template <std::size_t N>

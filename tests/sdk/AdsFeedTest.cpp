@@ -107,9 +107,9 @@ TEST_F(AdsFeedTest, TheNativeViewGetsTheRectanglesInScreenPixelsFromTheTopAndThe
     EXPECT_EQ(id, ads->currInformationFlowId);
     EXPECT_EQ(calls[0].result, std::to_string(id));
     EXPECT_TRUE(
-        LoggedLine("调用安卓showAdsStatic:: scene[2]id[99]rootRect[System.Int32[]]pictureRect[System.Int32[]]"
-                   "footerRect[System.Int32[]]titleColor[System.Int32[]]actionBackgroundColor[System.Int32[]]"
-                   "actionColor[System.Int32[]] 返回值为：[" +
+        LoggedLine("调用安卓showAdsStatic:: scene[2]id[99]rootRect[int[]]pictureRect[int[]]"
+                   "footerRect[int[]]titleColor[int[]]actionBackgroundColor[int[]]"
+                   "actionColor[int[]] 返回值为：[" +
                    std::to_string(id) + "]"));
     EXPECT_TRUE(Logged("Ads:信息流状态=====1"));
 }

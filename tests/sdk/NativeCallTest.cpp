@@ -67,7 +67,7 @@ TEST_F(NativeCallTest, EachCallWritesItsLineInTheFormOfItsShape) {
          [] {
              AppUserManager::ShowShareApp(1, "t", "c", {"a", "b"});
          },
-         "调用安卓shareApp: Sharetype[1]title[t]content[c]imgFile[]Args[System.String[]]count[0]",
+         "调用安卓shareApp: Sharetype[1]title[t]content[c]imgFile[]Args[string[]]count[0]",
          "shareApp",
          {"1", "t", "c", "", "[a,b]", "0"}},
         {"sound list",
