@@ -87,10 +87,12 @@ TEST_F(GameFrameEntryTest, NewModulesGoBeforeTheFirstOfStrictlyLowerPriority) {
     GameFrameEntry::GetModule<OtherSixty>();
     GameFrameEntry::GetModule<ThirdSixty>();
     const auto& list = GameFrameEntry::Modules();
-    auto it = std::next(list.begin(), 4);
-    EXPECT_EQ(typeid(**it), typeid(Module<60>));
-    EXPECT_EQ(typeid(**++it), typeid(OtherSixty));
-    EXPECT_EQ(typeid(**++it), typeid(ThirdSixty));
+    const auto& fifth = **std::next(list.begin(), 4);
+    const auto& sixth = **std::next(list.begin(), 5);
+    const auto& seventh = **std::next(list.begin(), 6);
+    EXPECT_EQ(typeid(fifth), typeid(Module<60>));
+    EXPECT_EQ(typeid(sixth), typeid(OtherSixty));
+    EXPECT_EQ(typeid(seventh), typeid(ThirdSixty));
 }
 
 TEST_F(GameFrameEntryTest, CreationIsLoggedWithTheShortName) {
