@@ -93,12 +93,22 @@ void DrawList::AddTriangle(const Corner (&corners)[3], int state, DrawOrder orde
 }
 
 void DrawList::Sort() {
+    if (sorted_) return;
+    sorted_ = true;
     std::sort(triangles_.begin(), triangles_.end(), [](const Triangle& a, const Triangle& b) {
         if (a.order.layer != b.order.layer) return a.order.layer < b.order.layer;
         if (a.order.order != b.order.order) return a.order.order < b.order.order;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.sequence < b.sequence;
     });
+}
+
+std::size_t DrawList::EndOf(DrawOrder last) const {
+    const auto above = std::find_if(
+        triangles_.begin() + static_cast<std::ptrdiff_t>(next_), triangles_.end(), [&](const Triangle& t) {
+            return t.order.layer != last.layer ? t.order.layer > last.layer : t.order.order > last.order;
+        });
+    return static_cast<std::size_t>(above - triangles_.begin());
 }
 
 }  // namespace platform

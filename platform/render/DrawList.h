@@ -65,16 +65,18 @@ public:
     // Distance along the camera's forward axis.
     float ViewDepth(const glm::vec3& world) const;
 
-    // Runs of triangles with one state, far to near: call(state, vertices) with three vertices a triangle.
+    // Runs of triangles with one state in the painter's order: call(state, vertices) with three vertices a
+    // triangle. Each call goes on where the last one stopped, up to the triangles sorting at `last` (layer
+    // value and order), or to the end without one.
     template <class F>
-    void ForEachRun(F&& call) {
+    void ForEachRun(F&& call, std::optional<DrawOrder> last = std::nullopt) {
         Sort();
+        const std::size_t end = last ? EndOf(*last) : triangles_.size();
         std::vector<ScreenVertex> run;
-        for (std::size_t i = 0; i < triangles_.size(); ++i) {
-            const Triangle& t = triangles_[i];
+        for (; next_ < end; ++next_) {
+            const Triangle& t = triangles_[next_];
             run.insert(run.end(), std::begin(t.vertices), std::end(t.vertices));
-            const bool last = i + 1 == triangles_.size() || triangles_[i + 1].state != t.state;
-            if (!last) continue;
+            if (next_ + 1 < end && triangles_[next_ + 1].state == t.state) continue;
             call(states_[static_cast<std::size_t>(t.state)], run);
             run.clear();
         }
@@ -96,7 +98,10 @@ private:
         glm::vec2 uv;
     };
 
+    // Sorts once, before the first run is handed out.
     void Sort();
+    // The first triangle that sorts above the layer value and order.
+    std::size_t EndOf(DrawOrder last) const;
     ScreenVertex ToScreen(const ClipVertex& v) const;
 
     glm::mat4 worldToCamera_;
@@ -106,6 +111,8 @@ private:
     std::vector<DrawState> states_;
     std::vector<Triangle> triangles_;
     std::uint32_t sequence_ = 0;
+    bool sorted_ = false;
+    std::size_t next_ = 0;  // the first triangle not handed out yet
 };
 
 }  // namespace platform

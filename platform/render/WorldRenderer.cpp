@@ -11,13 +11,13 @@
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/WorldHook.h"
-#include "platform/effects/ParticleSystemRenderer.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShadedDraw.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 namespace {
@@ -49,54 +49,56 @@ void TellInvisible(SceneObject& object) {
     }
 }
 
-// Particles face the camera; a point behind it or beyond its far plane is not drawn.
-ParticleProjection ProjectionOf(const Camera& camera, int height) {
-    ParticleProjection projection;
-    projection.worldToScreen = [&camera, height](const glm::vec3& world) -> std::optional<glm::vec3> {
-        const glm::vec3 screen = camera.WorldToScreenPoint(world);
-        if (screen.z < camera.nearClipPlane() || screen.z > camera.farClipPlane()) return std::nullopt;
-        return glm::vec3(screen.x, static_cast<float>(height) - screen.y, screen.z);
-    };
-    projection.viewRight = camera.transform().right();
-    projection.viewUp = camera.transform().up();
-    return projection;
-}
-
-// Particle systems draw over the camera's meshes, in their sorting order.
-void DrawParticles(SDL_Renderer* target, const Camera& camera, int height) {
-    auto systems = SceneObject::FindObjectsOfType<ParticleSystemRenderer>();
-    std::erase_if(systems, [&](const ParticleSystemRenderer* p) {
-        return !p->isActiveAndEnabled() || !camera.Sees(p->gameObject().layer());
+// A camera that draws camera-mode canvases draws its renderers with them, in the UI pass.
+bool DrawsCanvases(const Camera& camera) {
+    const auto& canvases = Canvas::enabledCanvases();
+    return std::any_of(canvases.begin(), canvases.end(), [&](const Canvas* canvas) {
+        return canvas->renderMode() == Canvas::RenderMode::ScreenSpaceCamera && canvas->isRootCanvas() &&
+               canvas->camera() == &camera;
     });
-    if (systems.empty()) return;
-    std::stable_sort(systems.begin(), systems.end(),
-                     [](const auto* a, const auto* b) { return a->sortingOrder() < b->sortingOrder(); });
-    const ParticleProjection projection = ProjectionOf(camera, height);
-    for (const auto* system : systems) system->Draw(target, projection);
 }
 
-void DrawCamera(SDL_Renderer* target, TextureCache& textures, const Camera& camera, int height) {
-    const Rect area = camera.pixelRect();
-    const SDL_Rect clip{static_cast<int>(area.x), height - static_cast<int>(area.y + area.height),
-                        static_cast<int>(area.width), static_cast<int>(area.height)};
-    SDL_RenderSetClipRect(target, &clip);
+// The camera's rectangle in target pixels (SDL's, from the top).
+SDL_Rect AreaOf(const Camera& camera, int height) {
+    const Rect pixels = camera.pixelRect();
+    return {static_cast<int>(pixels.x), height - static_cast<int>(pixels.y + pixels.height),
+            static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+}
+
+void DrawCamera(SDL_Renderer* target, const Camera& camera, int height) {
     const CameraClearFlags flags = camera.clearFlags();
     if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
         const Color& c = camera.backgroundColor();
+        const SDL_Rect clip = AreaOf(camera, height);
+        SDL_RenderSetClipRect(target, &clip);
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
         SDL_RenderFillRect(target, &clip);
     }
-    DrawList list(camera, height);
-    for (const Renderer* renderer : Renderer::enabledRenderers())
-        if (Seen(camera, *renderer)) renderer->Collect(list, camera);
-    list.ForEachRun([&](const DrawState& state, const std::vector<ScreenVertex>& vertices) {
-        DrawShaded(target, textures, state, vertices);
-    });
-    DrawParticles(target, camera, height);
+    if (!DrawsCanvases(camera)) CameraDrawing(target, camera, height).DrawRest();
 }
 
 }  // namespace
+
+CameraDrawing::CameraDrawing(SDL_Renderer* target, const Camera& camera, int height)
+    : target_(target),
+      textures_(TextureCache::For(target)),
+      list_(camera, height),
+      area_(AreaOf(camera, height)) {
+    for (const Renderer* renderer : Renderer::enabledRenderers())
+        if (Seen(camera, *renderer)) renderer->Collect(list_, camera);
+}
+
+void CameraDrawing::Draw(std::optional<DrawOrder> last) {
+    SDL_RenderSetClipRect(target_, &area_);
+    list_.ForEachRun(
+        [&](const DrawState& state, const std::vector<ScreenVertex>& vertices) {
+            DrawShaded(target_, textures_, state, vertices);
+        },
+        last);
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
 
 bool WorldRenderer::Sees(const Camera& camera, const Bounds& bounds) {
     const glm::mat4 toClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
@@ -119,9 +121,8 @@ bool WorldRenderer::Sees(const Camera& camera, const Bounds& bounds) {
 void WorldRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     if (!renderer || width <= 0 || height <= 0) return;
     Camera::SetScreenSize(width, height);
-    TextureCache& textures = TextureCache::For(renderer);
-    textures.Prune();
-    for (const Camera* camera : CamerasByDepth()) DrawCamera(renderer, textures, *camera, height);
+    TextureCache::For(renderer).Prune();
+    for (const Camera* camera : CamerasByDepth()) DrawCamera(renderer, *camera, height);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }

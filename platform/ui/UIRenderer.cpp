@@ -6,10 +6,13 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/FrameRenderer.h"
 #include "platform/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/WorldRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasCamera.h"
 #include "platform/ui/CanvasGroup.h"
@@ -250,6 +253,55 @@ std::vector<Batch> CollectBatches() {
     return batches;
 }
 
+// The world renderers of the cameras that draw camera-mode canvases, each drawn among those canvases by
+// sorting layer and order: below a canvas of the same layer and order, above one sorting lower. What sorts
+// above every camera canvas comes before the overlays.
+class CanvasCameraRenderers {
+public:
+    CanvasCameraRenderers(SDL_Renderer* target, int width, int height, const std::vector<Batch>& batches,
+                          bool direct)
+        : target_(target), direct_(direct) {
+        for (const Batch& batch : batches) {
+            const Camera* camera = CameraOf(batch);
+            if (!camera || std::any_of(cameras_.begin(), cameras_.end(),
+                                       [&](const auto& c) { return c.first == camera; }))
+                continue;
+            if (cameras_.empty()) Camera::SetScreenSize(width, height);
+            cameras_.emplace_back(camera, std::make_unique<CameraDrawing>(target, *camera, height));
+        }
+        std::stable_sort(cameras_.begin(), cameras_.end(),
+                         [](const auto& a, const auto& b) { return a.first->depth() < b.first->depth(); });
+    }
+
+    // Before the batch is drawn.
+    void Before(const Batch& batch) {
+        if (batch.overlay) {
+            for (auto& [camera, drawing] : cameras_) drawing->DrawRest();
+        } else if (const Camera* camera = CameraOf(batch)) {
+            for (auto& [c, drawing] : cameras_)
+                if (c == camera) drawing->DrawThrough({batch.layer, batch.order});
+        }
+        // What SDL still holds must reach the pixels before the UI draws straight into them.
+        if (direct_) SDL_RenderFlush(target_);
+    }
+
+    void Finish() {
+        for (auto& [camera, drawing] : cameras_) drawing->DrawRest();
+        if (direct_) SDL_RenderFlush(target_);
+    }
+
+private:
+    static const Camera* CameraOf(const Batch& batch) {
+        if (batch.overlay) return nullptr;
+        const auto* camera = dynamic_cast<const Camera*>(batch.canvas->rootCanvas()->camera());
+        return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+    }
+
+    SDL_Renderer* target_;
+    bool direct_;
+    std::vector<std::pair<const Camera*, std::unique_ptr<CameraDrawing>>> cameras_;
+};
+
 [[maybe_unused]] const int registered = FrameRenderer::AddPass(
     FrameRenderer::kUiOrder, [](SDL_Renderer* r, int w, int h) { UIRenderer::Render(r, w, h); });
 
@@ -261,14 +313,21 @@ void UIRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     Canvas::ForceUpdateCanvases();
     // A software frame is drawn into directly: far faster than SDL's software renderer for UI quads.
     std::unique_ptr<UIDrawBackend> backend;
-    if (const auto pixels = SoftwareFrame::PixelsOf(renderer)) {
+    const auto pixels = SoftwareFrame::PixelsOf(renderer);
+    if (pixels) {
         SDL_RenderFlush(renderer);
         backend = std::make_unique<SurfaceDrawBackend>(*pixels);
     } else {
         backend = std::make_unique<SdlDrawBackend>(renderer);
     }
     Frame frame(*backend, width, height);
-    for (const Batch& batch : CollectBatches()) frame.Draw(batch);
+    const std::vector<Batch> batches = CollectBatches();
+    CanvasCameraRenderers renderers(renderer, width, height, batches, pixels.has_value());
+    for (const Batch& batch : batches) {
+        renderers.Before(batch);
+        frame.Draw(batch);
+    }
+    renderers.Finish();
     LastStats() = {frame.canvases(), frame.graphics(), backend->drawCalls(), backend->textureUploads()};
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/ParticleSystemRenderer.h"
+#include "platform/render/SortingLayer.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -389,6 +390,7 @@ TEST_F(ParticleSystemTest, SimulateFastForwardsThenPauses) {
 }
 
 TEST_F(ParticleSystemTest, TemplatesCarryTheModulesAndMisspeltFieldsAreRefused) {
+    platform::SortingLayer::Add("Top");  // a renderer only takes a layer the table has
     auto tree = platform::Template::Parse("templates/sparks.json", R"({"name": "Sparks", "components": [
         {"type": "Platform.ParticleSystem", "fields": {
             "main": {"duration": 2, "loop": false, "startColor": [1, 0, 0], "simulationSpace": "World",
