@@ -9,7 +9,6 @@
 #include "framework/GameFrameEntry.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
-#include "platform/effects/ParticleSystemRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "resources/AssetbundleModule.h"
@@ -110,12 +109,9 @@ void BaseEffect::SetOrder(const std::string& layerName, int order) {
         m_orderPending = true;
         return;
     }
-    // Without a layer name (no canvas above, none asked for) the renderers keep their own layers.
+    // Without a layer name (no canvas above, none asked for) the renderers, particles' included, keep their
+    // own layers.
     for (auto* renderer : effectObject_->GetComponentsInChildren<platform::Renderer>()) {
-        if (!layerName.empty()) renderer->SetSortingLayerName(layerName);
-        renderer->SetSortingOrder(order);
-    }
-    for (auto* renderer : effectObject_->GetComponentsInChildren<platform::ParticleSystemRenderer>()) {
         if (!layerName.empty()) renderer->SetSortingLayerName(layerName);
         renderer->SetSortingOrder(order);
     }
