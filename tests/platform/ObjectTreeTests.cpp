@@ -86,7 +86,8 @@ TEST_F(ObjectTreeTest, MissingKeysTakeTheDefaults) {
     EXPECT_TRUE(o->activeInHierarchy());
     ExpectNear(o->transform().localPosition(), {0, 0, 0});
     ExpectNear(o->transform().localScale(), {1, 1, 1});
-    EXPECT_EQ(typeid(o->transform()), typeid(platform::Transform));
+    const auto& transform = o->transform();
+    EXPECT_EQ(typeid(transform), typeid(platform::Transform));
 }
 
 TEST_F(ObjectTreeTest, RotationIsEulerDegreesOrAQuaternion) {

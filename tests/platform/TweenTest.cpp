@@ -192,7 +192,6 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZeroAndScaledOnesWait) {
 TEST_F(TweenTest, IntegerColourAndVectorValuesTween) {
     int count = 0;
     Color colour = Color::Black();
-    glm::vec2 point(0.0f);
     Tween::To<int>([&] { return count; }, [&](const int& v) { count = v; }, 10, 1.0f).SetEase(Ease::Linear);
     Tween::To<Color>([&] { return colour; }, [&](const Color& c) { colour = c; }, Color{1, 0.5f, 0, 0}, 1.0f)
         .SetEase(Ease::Linear);
