@@ -11,12 +11,12 @@ QUELLMOOR_COMPONENT("ui.CanvasAdaptive", ui::CanvasAdaptive, platform::Behaviour
 
 namespace ui {
 
-using platform::AspectRatioFitter;
+using platform::RatioFitter;
 
 void CanvasAdaptive::Awake() {
     canvas = GetComponent<platform::CanvasScaler>();
-    auto* fitter = GetComponent<AspectRatioFitter>();
-    aspect = fitter ? fitter : gameObject().AddComponent<AspectRatioFitter>();
+    auto* fitter = GetComponent<RatioFitter>();
+    aspect = fitter ? fitter : gameObject().AddComponent<RatioFitter>();
     if (!canvas) {
         platform::Log::Error("CanvasAdaptive needs a canvas scaler on '" + gameObject().name() + "'");
         return;
@@ -37,12 +37,12 @@ void CanvasAdaptive::Adapt() {
     const float ratio = ScreenRatio();
     if (!framework::AppSetting::IsPortrait || ratio <= whRatioConst) {
         canvas->SetMatchWidthOrHeight(widthControlsHeightFactor);
-        aspect->SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
+        aspect->SetRatioMode(RatioFitter::RatioMode::WidthControlsHeight);
     } else {
         canvas->SetMatchWidthOrHeight(heightControlsWidthFactor);
-        aspect->SetAspectMode(AspectRatioFitter::AspectMode::HeightControlsWidth);
+        aspect->SetRatioMode(RatioFitter::RatioMode::HeightControlsWidth);
     }
-    aspect->SetAspectRatio(ratio);
+    aspect->SetRatio(ratio);
     AspectWhRatio = ratio;
     platform::StartRoutine(this, LogDesignResolution());
 }

@@ -4,7 +4,7 @@
 #include "platform/Record.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/CanvasScaler.h"
 
 namespace ui {
@@ -14,7 +14,7 @@ namespace ui {
 // screen's ratio.
 class CanvasAdaptive : public platform::Behaviour {
 public:
-    platform::Ref<platform::AspectRatioFitter> aspect;
+    platform::Ref<platform::RatioFitter> aspect;
     platform::Ref<platform::CanvasScaler> canvas;
     float AspectWhRatio = 0.0f;
     float whRatioConst = 0.0f;

@@ -3,7 +3,7 @@
 #include "framework/AppSetting.h"
 #include "platform/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/CanvasScaler.h"
 #include "tests/platform/ui/UiFixture.h"
 #include "ui/AdaptiveBangs.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using framework::AppSetting;
-using platform::AspectRatioFitter;
+using platform::RatioFitter;
 using platform::Screen;
 
 class ScreenAdaptation : public uitest::UiFixture {
@@ -38,24 +38,24 @@ struct AdaptCase {
     glm::vec2 design;
     glm::ivec2 screen;
     float weight;
-    AspectRatioFitter::AspectMode mode;
+    RatioFitter::RatioMode mode;
 };
 
 TEST_F(ScreenAdaptation, TheWidthDrivesUnlessAPortraitDesignMeetsARelativelyWiderScreen) {
     const AdaptCase cases[] = {
-        {{720, 1280}, {1080, 1920}, 0.0f, AspectRatioFitter::AspectMode::WidthControlsHeight},  // 0.5625
-        {{720, 1280}, {1536, 2048}, 1.0f, AspectRatioFitter::AspectMode::HeightControlsWidth},  // a tablet
-        {{720, 1280}, {1080, 2340}, 0.0f, AspectRatioFitter::AspectMode::WidthControlsHeight},
-        {{1280, 720}, {2048, 1536}, 0.0f, AspectRatioFitter::AspectMode::WidthControlsHeight},  // landscape
-        {{1280, 720}, {1920, 1080}, 0.0f, AspectRatioFitter::AspectMode::WidthControlsHeight},
+        {{720, 1280}, {1080, 1920}, 0.0f, RatioFitter::RatioMode::WidthControlsHeight},  // 0.5625
+        {{720, 1280}, {1536, 2048}, 1.0f, RatioFitter::RatioMode::HeightControlsWidth},  // a tablet
+        {{720, 1280}, {1080, 2340}, 0.0f, RatioFitter::RatioMode::WidthControlsHeight},
+        {{1280, 720}, {2048, 1536}, 0.0f, RatioFitter::RatioMode::WidthControlsHeight},  // landscape
+        {{1280, 720}, {1920, 1080}, 0.0f, RatioFitter::RatioMode::WidthControlsHeight},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
         ui::CanvasAdaptive* adaptive = Adapt(c.design, c.screen);
         EXPECT_EQ(AppSetting::IsPortrait, c.design.x < c.design.y);
         EXPECT_FLOAT_EQ(adaptive->canvas->matchWidthOrHeight(), c.weight);
-        EXPECT_EQ(adaptive->aspect->aspectMode(), c.mode);
-        EXPECT_FLOAT_EQ(adaptive->aspect->aspectRatio(), static_cast<float>(c.screen.x) / c.screen.y);
+        EXPECT_EQ(adaptive->aspect->ratioMode(), c.mode);
+        EXPECT_FLOAT_EQ(adaptive->aspect->ratio(), static_cast<float>(c.screen.x) / c.screen.y);
         EXPECT_FLOAT_EQ(adaptive->AspectWhRatio, static_cast<float>(c.screen.x) / c.screen.y);
     }
 }

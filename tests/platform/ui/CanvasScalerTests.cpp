@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/CanvasScaler.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -69,18 +69,18 @@ TEST_F(CanvasScalerTest, ConstantPixelSizeUsesItsScaleFactor) {
     EXPECT_FLOAT_EQ(canvas->rectTransform()->rect().width, 360.0f);
 }
 
-TEST_F(CanvasScalerTest, AspectRatioFitterDerivesOneSideFromTheOther) {
+TEST_F(CanvasScalerTest, RatioFitterDerivesOneSideFromTheOther) {
     Canvas* canvas = MakeCanvas();
     RectTransform* box = MakeRect("Box", canvas->rectTransform(), {0, 0}, {1, 0}, {0, 10});
-    auto* fitter = box->gameObject().AddComponent<AspectRatioFitter>();
-    fitter->SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
-    fitter->SetAspectRatio(2.0f);
+    auto* fitter = box->gameObject().AddComponent<RatioFitter>();
+    fitter->SetRatioMode(RatioFitter::RatioMode::WidthControlsHeight);
+    fitter->SetRatio(2.0f);
     Canvas::ForceUpdateCanvases();
     EXPECT_FLOAT_EQ(box->rect().width, 720.0f);
     EXPECT_FLOAT_EQ(box->rect().height, 360.0f);
 
-    fitter->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);
-    fitter->SetAspectRatio(0.5f);
+    fitter->SetRatioMode(RatioFitter::RatioMode::FitInParent);
+    fitter->SetRatio(0.5f);
     Canvas::ForceUpdateCanvases();
     EXPECT_FLOAT_EQ(box->rect().width, 640.0f);
     EXPECT_FLOAT_EQ(box->rect().height, 1280.0f);
@@ -88,9 +88,9 @@ TEST_F(CanvasScalerTest, AspectRatioFitterDerivesOneSideFromTheOther) {
 
 TEST_F(CanvasScalerTest, AFitterOnTheRootCanvasLeavesTheCanvasOverTheScreen) {
     Canvas* canvas = MakeCanvas();
-    auto* fitter = canvas->gameObject().AddComponent<AspectRatioFitter>();
-    fitter->SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
-    fitter->SetAspectRatio(1.0f);
+    auto* fitter = canvas->gameObject().AddComponent<RatioFitter>();
+    fitter->SetRatioMode(RatioFitter::RatioMode::WidthControlsHeight);
+    fitter->SetRatio(1.0f);
     Canvas::ForceUpdateCanvases();
     EXPECT_FLOAT_EQ(canvas->rectTransform()->rect().height, 1280.0f);
 }

@@ -9,14 +9,14 @@ struct FieldAccessor;
 
 // Keeps its rectangle at a width-to-height ratio: one side follows the other, or the rectangle fits inside
 // or envelops its parent's.
-class AspectRatioFitter : public Behaviour, public ILayoutSelfController {
+class RatioFitter : public Behaviour, public ILayoutSelfController {
 public:
-    enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+    enum class RatioMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
-    AspectMode aspectMode() const { return aspectMode_; }
-    void SetAspectMode(AspectMode mode) { aspectMode_ = mode; }
-    float aspectRatio() const { return aspectRatio_; }
-    void SetAspectRatio(float ratio) { aspectRatio_ = ratio; }
+    RatioMode ratioMode() const { return mode_; }
+    void SetRatioMode(RatioMode mode) { mode_ = mode; }
+    float ratio() const { return ratio_; }
+    void SetRatio(float ratio) { ratio_ = ratio; }
 
     void SetLayoutHorizontal() override { UpdateRect(); }
     void SetLayoutVertical() override { UpdateRect(); }
@@ -26,8 +26,8 @@ public:
 private:
     void UpdateRect();
 
-    AspectMode aspectMode_ = AspectMode::None;
-    float aspectRatio_ = 1.0f;
+    RatioMode mode_ = RatioMode::None;
+    float ratio_ = 1.0f;
 };
 
 }  // namespace platform
