@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FolderServices.h"
 #include "framework/AppSetting.h"
 #include "framework/GameFrameEntry.h"
 #include "platform/Log.h"
@@ -16,7 +17,6 @@
 #include "platform/assets/AssetPackageManifest.h"
 #include "platform/assets/PackageWriter.h"
 #include "resources/AssetPackageManager.h"
-#include "resources/IBundleServices.h"
 #include "resources/ResourcesModule.h"
 #include "tests/support/TempFolder.h"
 #include "ui/EffectModule.h"
@@ -31,18 +31,7 @@ using AssetPackages::AssetPackageManager;
 
 constexpr int kBatch = 256;
 
-class FolderServices : public resources::IBundleServices {
-public:
-    explicit FolderServices(std::string folder) : folder_(std::move(folder)) {}
-    bool CheckContentIntegrity(const std::string&) const override { return true; }
-    resources::BundleAssetInfo GetAssetPackageInfo(const std::string& name) const override {
-        return resources::BundleAssetInfo(name, folder_ + "/" + name);
-    }
-    bool CheckHaveLocalAsset(const std::string&) const override { return true; }
-
-private:
-    std::string folder_;
-};
+using bench_support::FolderServices;
 
 void WritePackage(const std::string& folder, const platform::PackageWriter& writer) {
     std::string error;

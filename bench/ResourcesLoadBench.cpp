@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/FolderServices.h"
 #include "framework/AppSetting.h"
 #include "framework/GameFrameEntry.h"
 #include "platform/Log.h"
@@ -18,7 +19,6 @@
 #include "platform/assets/PackageWriter.h"
 #include "resources/AssetPackageLoadManifestOperation.h"
 #include "resources/AssetPackageManager.h"
-#include "resources/IBundleServices.h"
 #include "resources/ResourcesModule.h"
 
 namespace {
@@ -28,18 +28,7 @@ using AssetPackages::AssetPackageManager;
 
 constexpr int kRequests = 1000;
 
-class FolderServices : public resources::IBundleServices {
-public:
-    explicit FolderServices(std::string folder) : folder_(std::move(folder)) {}
-    bool CheckContentIntegrity(const std::string&) const override { return true; }
-    resources::BundleAssetInfo GetAssetPackageInfo(const std::string& name) const override {
-        return resources::BundleAssetInfo(name, folder_ + "/" + name);
-    }
-    bool CheckHaveLocalAsset(const std::string&) const override { return true; }
-
-private:
-    std::string folder_;
-};
+using bench_support::FolderServices;
 
 void WritePackage(const std::string& folder, const platform::PackageWriter& writer) {
     std::string error;
