@@ -87,18 +87,27 @@ VirtualDisplay::VirtualDisplay(int screenWidth, int screenHeight) {
         return;
     }
     name_ = ":" + number;
-    if (const char* previous = std::getenv("DISPLAY")) previousDisplay_ = previous;
-    ::setenv("DISPLAY", name_.c_str(), 1);
+    SetEnvironment("DISPLAY", name_);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    SetEnvironment("ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0");
 }
 
 VirtualDisplay::~VirtualDisplay() {
-    if (previousDisplay_)
-        ::setenv("DISPLAY", previousDisplay_->c_str(), 1);
-    else
-        ::unsetenv("DISPLAY");
+    for (const auto& [name, value] : previous_) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
+}
+
+void VirtualDisplay::SetEnvironment(const std::string& name, const std::string& value) {
+    const char* previous = std::getenv(name.c_str());
+    previous_.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
+    ::setenv(name.c_str(), value.c_str(), 1);
 }
 
 std::optional<WindowSize> VirtualDisplay::WaitForWindow(const std::string& title, int seconds) const {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -13,7 +15,10 @@ struct WindowSize {
 };
 
 // An X server of the test's own (Xvfb) with one screen of the given size; DISPLAY names it while the object
-// lives, so the executables a test starts open their windows there.
+// lives, so the executables a test starts open their windows there. Those executables are not leak-checked
+// in sanitizer builds: the X client libraries SDL loads at run time keep one-time allocations for the whole
+// process and are unloaded at exit, after which the checker reports them. Headless runs of the same
+// executable are still leak-checked.
 class VirtualDisplay {
 public:
     VirtualDisplay(int screenWidth, int screenHeight);
@@ -34,7 +39,9 @@ private:
     pid_t pid_ = -1;
     std::string name_;
     std::string failure_;
-    std::optional<std::string> previousDisplay_;
+    void SetEnvironment(const std::string& name, const std::string& value);
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> previous_;
 };
 
 }  // namespace app_tests
