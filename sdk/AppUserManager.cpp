@@ -14,7 +14,8 @@
 #include "sdk/AppInfoManager.h"
 #include "sdk/AppUserAndroid.h"
 #include "sdk/DynamicLinksData.h"
-#include "sdk/ManagerSeams.h"
+#include "sdk/EvaluateUI.h"
+#include "sdk/IDriveEvaluateProcedure.h"
 #include "sdk/SDKExtension.h"
 #include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
@@ -286,24 +287,36 @@ bool AppUserManager::ShowEvaluate_M(std::function<void()> CloseBackCall) {
     const std::string style = param.value_or("");
     if (style != "3.4" && style != "3.5") {
         if (!framework::AppSetting::IsVersionPackage)
-            ManagerSeams::ShowEvaluateUI(style, std::move(CloseBackCall));
+            EvaluateUI::ShowEvaluateUI(style, std::move(CloseBackCall));
         return true;
     }
     const std::int32_t installKind = GetOrganicInstallStatic();
     if (installKind == -1) {
         framework::CLog::LogCode("在线参数配置了激励评价，但是平台获取不到用户类型。使用2.5评价");
         if (!framework::AppSetting::IsVersionPackage)
-            ManagerSeams::ShowEvaluateUI("2.5", std::move(CloseBackCall));
+            EvaluateUI::ShowEvaluateUI("2.5", std::move(CloseBackCall));
         return true;
     }
     framework::CLog::LogCode("使用激励评价");
     if (installKind == 0) return RatingRefused("显示激励评价失败----该用户是自然量用户");
-    if (!ManagerSeams::HasPendingRating())
+    if (!driveEvaluate)
         return RatingRefused("显示激励评价失败----激励评价流程未赋值，请调用:SetDriveEvaluateProcedure");
     if (framework::GlobalData::ShowEvaluateUICount() != 0)
         return RatingRefused("显示激励评价失败----已经显示了普通评价");
-    ManagerSeams::StartPendingRating(style);
+    driveEvaluate->StartDriveEvaluate(style);
     return true;
+}
+
+void AppUserManager::SetDriveEvaluateProcedure(std::shared_ptr<IDriveEvaluateProcedure> DriveEvaluate) {
+    driveEvaluate = std::move(DriveEvaluate);
+}
+
+void AppUserManager::DriveEvaluateUserChoise(std::int32_t StarNum) {
+    if (!driveEvaluate) {
+        framework::CLog::Log("激励评价流程未赋值，请调用:SetDriveEvaluateProcedure");
+        return;
+    }
+    driveEvaluate->OnUserChoice(StarNum);
 }
 
 void AppUserManager::loginCallback(const std::string& data) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class ILoginProcedure;
 }
 
 namespace sdk {
+
+class IDriveEvaluateProcedure;
 
 // The bridge's account and social face: the native SDK's user services (login, account data on the
 // publisher's servers, sharing, feedback, data-protection and terms pages, certification, age level, install
@@ -101,6 +104,12 @@ public:
     // The rating policy: whether the rating prompt may open now, checked in a fixed order; the first check
     // that fails is logged and answers false. True when a rating window or a rewarded rating was started.
     bool ShowEvaluate_M(std::function<void()> CloseBackCall);
+
+    // The rewarded-rating procedure a game set; cleared when the SDK manager initialises again.
+    std::shared_ptr<IDriveEvaluateProcedure> driveEvaluate;
+    void SetDriveEvaluateProcedure(std::shared_ptr<IDriveEvaluateProcedure> DriveEvaluate);
+    // The player's stars, for the rewarded-rating procedure.
+    void DriveEvaluateUserChoise(std::int32_t StarNum);
 
     // The native login answer.
     void loginCallback(const std::string& data);
