@@ -4,6 +4,7 @@
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalEventType.h"
 #include "framework/InvariantNumber.h"
@@ -15,16 +16,23 @@
 #include "sdk/AppUserAndroid.h"
 #include "sdk/DynamicLinksData.h"
 #include "sdk/EvaluateUI.h"
+#include "sdk/IAntiAddiction.h"
 #include "sdk/IDriveEvaluateProcedure.h"
 #include "sdk/SDKExtension.h"
 #include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
 #include "sdk/Util.h"
+#include "ui/BuiltinWindow.h"
+#include "ui/UIModule.h"
 
 QUELLMOOR_COMPONENT("sdk.AppUserManager", sdk::AppUserManager, platform::Behaviour)
 
 namespace sdk {
 namespace {
+
+constexpr const char* kAntiAddictionPath = "AntiAddiction";
+// The native SDK shows a public information page in the health notice's place.
+constexpr std::int32_t kPublicInfoPage = 2;
 
 bool Ignored() {
     return framework::AppSetting::IsIgnoreSDK;
@@ -53,6 +61,7 @@ void ReadAndDrop(const std::string& data) {
 
 void AppUserManager::Awake() {
     instance_ = this;
+    LoadAntiAddiction();
     // The data server reports an expired token also after a game cleared the dispatcher on its exit.
     framework::MsgDispatcher::AddServiceListener(framework::GlobalEventType::HttpServerErrorCode,
                                                  ErrorCodeHandler());
@@ -65,6 +74,47 @@ void AppUserManager::Awake() {
 void AppUserManager::OnDestroy() {
     framework::MsgDispatcher::RemoveServiceListener(framework::GlobalEventType::HttpServerErrorCode,
                                                     ErrorCodeHandler());
+}
+
+void AppUserManager::LoadAntiAddiction() {
+    platform::SceneObject* notice = ui::BuiltinWindow::Instantiate(kAntiAddictionPath);
+    if (!notice) return;
+    notice->transform().SetParent(&transform(), false);
+    AntiAddictionPrefab = notice;
+}
+
+IAntiAddiction* AppUserManager::antiAddiction() const {
+    if (!AntiAddictionPrefab) return nullptr;
+    for (const auto& component : AntiAddictionPrefab->components())
+        if (auto* notice = dynamic_cast<IAntiAddiction*>(component.get())) return notice;
+    return nullptr;
+}
+
+void AppUserManager::ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
+                                       const std::string& txtContent) {
+    if (SDKToolManager::GetAppInfoPageVersion() == kPublicInfoPage) {
+        framework::CLog::LogCode("显示防沉迷失败----启用公共信息页");
+        return;
+    }
+    IAntiAddiction* notice = antiAddiction();
+    if (!notice) {
+        framework::CLog::Warning("ShowAntiAddiction, antiAddiction = null");
+        return;
+    }
+    auto& module = framework::GameFrameEntry::GetModule<ui::UIModule>();
+    const platform::Rect area = module.UIRoot ? module.UIRoot->rect() : platform::Rect{};
+    notice->InitAntiAddiction(module._GetUINode("UIMessage"), area, IsTop, OffsetY);
+    notice->ShowAntiAddiction(ContentCorlor, txtContent);
+}
+
+void AppUserManager::CloseAntiAddiction() {
+    if (SDKToolManager::GetAppInfoPageVersion() == kPublicInfoPage) return;
+    if (IAntiAddiction* notice = antiAddiction()) {
+        notice->CloseAntiAddiction();
+        return;
+    }
+    framework::CLog::Warning(AntiAddictionPrefab ? "CloseAntiAddiction, this = null"
+                                                 : "CloseAntiAddiction, gameObject = null");
 }
 
 framework::MsgDispatcher::EventHandler AppUserManager::ErrorCodeHandler() {

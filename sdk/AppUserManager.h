@@ -9,6 +9,7 @@
 #include "framework/MsgDispatcher.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 #include "platform/android/JavaValue.h"
 
 namespace resources {
@@ -17,6 +18,7 @@ class ILoginProcedure;
 
 namespace sdk {
 
+class IAntiAddiction;
 class IDriveEvaluateProcedure;
 
 // The bridge's account and social face: the native SDK's user services (login, account data on the
@@ -111,6 +113,13 @@ public:
     // The player's stars, for the rewarded-rating procedure.
     void DriveEvaluateUserChoise(std::int32_t StarNum);
 
+    // The health notice from the built-in resources, made with the manager; none when they lack it.
+    platform::Ref<platform::SceneObject> AntiAddictionPrefab;
+    IAntiAddiction* antiAddiction() const;
+    void ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
+                           const std::string& txtContent);
+    void CloseAntiAddiction();
+
     // The native login answer.
     void loginCallback(const std::string& data);
     // The data server's error notice: code 1006 invalidates the token.
@@ -118,6 +127,7 @@ public:
 
 private:
     framework::MsgDispatcher::EventHandler ErrorCodeHandler();
+    void LoadAntiAddiction();
 
     LoginCallback LoginCallBack;
 
