@@ -126,6 +126,10 @@ TEST_F(ColliderTest, APartOnAChildObjectShapesItsParentsBody) {
     Steps(100);
     EXPECT_NEAR(arrow->transform().position().y, 1.5f, 0.03f) << "the tip, a metre below, rests on the floor";
     EXPECT_NEAR(tip->transform().localPosition().y, -1.0f, 1e-4f);
+
+    tip->SetActive(false);
+    Steps(50);
+    EXPECT_LT(arrow->transform().position().y, 0.0f) << "without its only part it falls through";
 }
 
 TEST_F(ColliderTest, ADisabledOrShrunkColliderLetsThingsThrough) {

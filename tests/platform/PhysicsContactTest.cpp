@@ -68,6 +68,35 @@ TEST_F(PhysicsContactTest, TheBodysObjectHearsBesideTheCollidersAndTheOtherSideS
     EXPECT_EQ(seen, "Tip of Arrow");
 }
 
+TEST_F(PhysicsContactTest, ATriggerOnAMovingBodyTellsTheBodysObjectToo) {
+    auto* post = SceneObject::Create("Post");
+    post->transform().SetPosition({5.0f, 0.0f, 0.0f});
+    post->AddComponent<BoxCollider>();
+    auto* cart = SceneObject::Create("Cart");
+    auto* body = cart->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({5.0f, 0.0f, 0.0f});
+    auto* sensor = SceneObject::Create("Sensor");
+    sensor->transform().SetParent(&cart->transform(), false);
+    sensor->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    auto* box = sensor->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    Record(cart, "cart");
+    Record(sensor, "sensor");
+    Record(post, "post");
+    Steps(50);
+    EXPECT_THAT(journal, ElementsAre("post entered Sensor", "sensor entered Post", "cart entered Post"));
+    EXPECT_NEAR(cart->transform().position().x, 5.0f, 1e-3f) << "a trigger holds nothing back";
+}
+
+TEST_F(PhysicsContactTest, DisabledBehavioursHearContactsAsTheEngineTellsThem) {
+    Floor();
+    auto* ball = Ball("Ball", {0.0f, 0.6f, 0.0f});
+    Record(ball, "ball")->SetEnabled(false);
+    Steps(30);
+    EXPECT_THAT(journal, ElementsAre("ball hit Floor (floor)"));
+}
+
 enum class Kind { Static, Dynamic, Kinematic, StaticTrigger, KinematicTrigger };
 
 struct PairCase {

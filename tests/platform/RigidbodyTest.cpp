@@ -215,6 +215,20 @@ TEST_F(RigidbodyTest, ABodyOnAnObjectNeverActiveKeepsWhatItIsGiven) {
     EXPECT_NEAR(object->transform().position().y, 3.0f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStandingWhereTheyAre) {
+    auto* object = Ball("Balloon", {0.0f, 10.0f, 0.0f});
+    Steps(10);
+    platform::Destroy(BodyOf(object));
+    RunFrames(1, kStep);
+    const glm::vec3 at = object->transform().position();
+    ASSERT_EQ(BodyOf(object), nullptr);
+    Steps(20);
+    EXPECT_EQ(object->transform().position(), at);
+    auto* ball = Ball("Ball", at + glm::vec3(0.0f, 1.2f, 0.0f));
+    Steps(50);
+    EXPECT_NEAR(ball->transform().position().y, at.y + 1.0f, 0.03f) << "what is left is a static collider";
+}
+
 TEST_F(RigidbodyTest, ChildBodiesSwitchedOffKinematicFallAwayFromTheirParentLikeARagdoll) {
     auto* root = SceneObject::Create("Hero");
     root->transform().SetPosition({0.0f, 10.0f, 0.0f});
