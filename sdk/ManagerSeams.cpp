@@ -9,12 +9,5 @@ bool ManagerSeams::HasPendingRating() {
 }
 void ManagerSeams::StartPendingRating(const std::string& /*style*/) {}
 void ManagerSeams::ShowEvaluateUI(const std::string& /*style*/, std::function<void()> /*closeCallback*/) {}
-bool ManagerSeams::IsSupportPay() {
-    return false;
-}
-bool ManagerSeams::IsNeedRestore() {
-    return false;
-}
-void ManagerSeams::StartRestore() {}
 
 }  // namespace sdk

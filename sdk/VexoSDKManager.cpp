@@ -17,6 +17,7 @@
 #include "sdk/CrashReportAgent.h"
 #include "sdk/FrameworkLangText.h"
 #include "sdk/IVexoVideoBtn.h"
+#include "sdk/IapManager.h"
 #include "sdk/ManagerSeams.h"
 #include "sdk/ReportManager.h"
 #include "sdk/SDKToolManager.h"
@@ -132,7 +133,7 @@ platform::Routine VexoSDKManager::InitSDKOpenFunction() {
     AddFunctionAction(SDKOpenFunction::ShowUserProtocol,
                       ClickAction([] { SDKToolManager::GotoTermsServiceStatic(); }));
     AddFunctionAction(SDKOpenFunction::ShowGameBanHao, ClickAction([] { SDKToolManager::ShowGameBanHao(); }));
-    AddFunctionAction(SDKOpenFunction::isNeedResotre, ClickAction([] { ManagerSeams::StartRestore(); }));
+    AddFunctionAction(SDKOpenFunction::isNeedResotre, ClickAction([] { IapManager::StartRestoreStatic(); }));
     AddFunctionAction(SDKOpenFunction::ShowOppoGameCenter,
                       ClickAction([] { SDKToolManager::OpenOppoGameCenterStatic(); }));
     AddFunctionAction(SDKOpenFunction::DrawVideo, ClickAction([] {
@@ -183,9 +184,9 @@ bool VexoSDKManager::GetState(SDKOpenFunction function) {
         case SDKOpenFunction::ShowGameBanHao:
             return SDKToolManager::GetGameBanHaoType() == 0;
         case SDKOpenFunction::isSupportIap:
-            return ManagerSeams::IsSupportPay();
+            return IapManager::IsSupportPayStatic();
         case SDKOpenFunction::isNeedResotre:
-            return ManagerSeams::IsNeedRestore();
+            return IapManager::IsNeedResotreStatic();
         case SDKOpenFunction::ShowOppoGameCenter:
             return SDKToolManager::CanShowOppoGameCenterStatic();
         case SDKOpenFunction::DrawVideo:
