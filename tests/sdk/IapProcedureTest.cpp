@@ -411,5 +411,18 @@ TEST_F(IapTest, OfferedProductsAreReportedByStoreId) {
     EXPECT_TRUE(Logged("IAP:Payshow上报时，Gamekey集合为null"));
 }
 
+TEST_F(IapTest, TheShippedTableSellsTheRemoveAdsProductOnce) {
+    WriteTable(Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/streaming/ProductConfigs.xml"));
+    framework::AppSetting::SetMineGameName("Quellmoor");
+    framework::AppSetting::SetIsGameColletion(true);
+    Start();
+    const sdk::ProductData* removeAds = procedure->FindProductByProductId("orvandel.removeads");
+    ASSERT_NE(removeAds, nullptr);
+    EXPECT_EQ(removeAds->GameKey, "orvandel.removeads");
+    EXPECT_EQ(removeAds->productType, "0");
+    EXPECT_GT(procedure->dicProductConfigs.size(), 1u);
+    EXPECT_FALSE(Logged("未找到订阅商品的查询ProductKey"));
+}
+
 }  // namespace
 }  // namespace sdk_tests
