@@ -2,7 +2,6 @@
 
 namespace sdk {
 
-void ManagerSeams::InvalidateVideoButtons() {}
 void ManagerSeams::DropPendingRating() {}
 bool ManagerSeams::HasPendingRating() {
     return false;

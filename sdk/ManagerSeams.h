@@ -5,13 +5,11 @@
 
 namespace sdk {
 
-// The SDK bridge's calls into parts that join it later: the video-button table and the rating window with the
-// rewarded-rating procedure. Until a part lands its call does what the bridge does without it: nothing to
-// invalidate, drop or show, and no rewarded rating set.
+// The SDK bridge's calls into a part that joins it later: the rating window with the rewarded-rating
+// procedure. Until it lands its call does what the bridge does without it: nothing to drop or show, and no
+// rewarded rating set.
 class ManagerSeams {
 public:
-    // The video buttons read their table again on next use.
-    static void InvalidateVideoButtons();
     // The rewarded-rating procedure that was waiting is dropped.
     static void DropPendingRating();
     // Whether a game set a rewarded-rating procedure, and its start in the rating style given.

@@ -23,6 +23,7 @@
 #include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
 #include "sdk/Util.h"
+#include "sdk/VideoBtnManager.h"
 
 QUELLMOOR_COMPONENT("sdk.VexoSDKManager", sdk::VexoSDKManager, platform::Behaviour)
 
@@ -75,7 +76,7 @@ void VexoSDKManager::Awake() {
 void VexoSDKManager::InitSDK() {
     platform::Log::Info("初始化SDK");
     CloseAdsTips = false;
-    ManagerSeams::InvalidateVideoButtons();
+    VideoBtnManager::InvalidateVideoBtnData();
     VexoSDKManager& manager = Instance();
     if (manager.IsInstance) {
         if (ReportManager* report = ReportManager::Instance()) report->InitReportManager();
