@@ -1,16 +1,15 @@
 #include "sdk/UIVideoBtn.h"
 
-#include "framework/AppSetting.h"
 #include "framework/CLog.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Value.h"
 #include "sdk/AdsManager.h"
-#include "sdk/ReportManager.h"
 #include "sdk/SDKExtension.h"
 #include "sdk/VexoSDKManager.h"
 #include "sdk/VideoBtnManager.h"
+#include "sdk/VideoBtnReport.h"
 #include "ui/AudioEnums.h"
 #include "ui/UIAudioManager.h"
 
@@ -18,23 +17,6 @@ QUELLMOOR_COMPONENT("sdk.UIVideoBtn", sdk::UIVideoBtn, platform::Button)
 
 namespace sdk {
 namespace {
-
-constexpr std::int32_t kTrackCreate = 1;
-constexpr std::int32_t kTrackReady = 2;
-constexpr std::int32_t kTrackClick = 3;
-
-// The keyed event of a rewarded video by its kind; none for a kind the table does not know.
-std::string RewardKey(VideFlag flag) {
-    switch (flag) {
-        case VideFlag::Flag1:
-            return "videoreward";
-        case VideFlag::Flag2:
-            return "videoalive";
-        case VideFlag::Flag3:
-            return "videounlock";
-    }
-    return "";
-}
 
 bool VideoIsReady(bool refresh) {
     return framework::SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, refresh);
@@ -139,16 +121,7 @@ void UIVideoBtn::SetButtonState(BtnState state) {
 }
 
 void UIVideoBtn::VideoBtnShow(bool IsAvailable) {
-    ReportManager* report = ReportManager::Instance();
-    if (!report || !videoBtnData) return;
-    const std::string& label = videoBtnData->ReportLable;
-    AdsManager* ads = AdsManager::Instance();
-    if (!IsAvailable)
-        report->NewReportVideoUnable(label);
-    else if (ads && ads->isVideoReady())
-        report->NewReportVideoShow(label);
-    else
-        report->NewReportVideoNoAds(label);
+    if (videoBtnData) VideoBtnReport::Show(*videoBtnData, IsAvailable);
 }
 
 bool UIVideoBtn::CheckCanShowVideo() {
@@ -190,19 +163,14 @@ void UIVideoBtn::OnPointerClick(platform::PointerEventData& eventData) {
     }
     m_isClickVideo = true;
     m_ClickVideoTimer = now + CLICKBTNCD;
-    ReportManager* report = ReportManager::Instance();
-    const std::string label = videoBtnData->ReportLable;
-    if (report) {
-        report->TrackVideo(kTrackClick);
-        report->NewReportVideoClick(label);
-    }
+    VideoBtnReport::Click(*videoBtnData);
     const bool active = btnstate_ == BtnState::Active;
     if (BtnOnClick) BtnOnClick->Invoke(active);
     Button::OnPointerClick(eventData);
     if (!active) return;
     m_isPlayVideo = true;
     m_PlayVideoTimer = now + PLAYVIDEOCD;
-    if (report) report->NewReportVideoPlay(label);
+    VideoBtnReport::Play(*videoBtnData);
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return;
     platform::Ref<UIVideoBtn> self(this);
@@ -223,24 +191,11 @@ void UIVideoBtn::VideoCallBack(bool success) {
         btnReportState = BtnReportState::None;
         platform::StartRoutine(this, DelayReport(kReportDelay));
     }
-    if (success)
-        ReportVideoPlayOver();
-    else if (ReportManager* report = ReportManager::Instance(); report && videoBtnData)
-        report->NewReportVideoFail(videoBtnData->ReportLable);
+    if (videoBtnData && success)
+        VideoBtnReport::PlayOver(*videoBtnData, [this] { CustomizeReport(); });
+    else if (videoBtnData)
+        VideoBtnReport::Fail(*videoBtnData);
     if (VideoPlayCallBack) VideoPlayCallBack->Invoke(success);
-}
-
-void UIVideoBtn::ReportVideoPlayOver() {
-    ReportManager* report = ReportManager::Instance();
-    if (!report || !videoBtnData) return;
-    report->NewReportVideoSuccess(videoBtnData->ReportLable);
-    const std::string key = RewardKey(videoBtnData->videFlag);
-    const std::string game = framework::AppSetting::MineGameName();
-    report->ReportEvent(key, game, 1);
-    if (videoBtnData->ReportLable.empty())
-        CustomizeReport();
-    else
-        report->ReportEvent(key + "_" + game, videoBtnData->ReportLable, 1);
 }
 
 // Waits in game time, so that a paused game holds its reports back.
@@ -251,12 +206,12 @@ platform::Routine UIVideoBtn::DelayReport(float seconds) {
 }
 
 void UIVideoBtn::CreateVideoReport() {
-    if (ReportManager* report = ReportManager::Instance()) report->TrackVideo(kTrackCreate);
+    VideoBtnReport::Created();
     btnReportState = BtnReportState::Create;
 }
 
 void UIVideoBtn::VideoIsReadyReport() {
-    if (ReportManager* report = ReportManager::Instance()) report->TrackVideo(kTrackReady);
+    VideoBtnReport::Ready();
     btnReportState = BtnReportState::Ready;
 }
 

@@ -81,7 +81,6 @@ private:
     void CreateVideoReport();
     void VideoIsReadyReport();
     void VideoCallBack(bool success);
-    void ReportVideoPlayOver();
 
     BtnState btnstate_ = BtnState::Hide;
 };

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/ConfigRead.h"
+#include "framework/MsgDispatcher.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Instantiate.h"
 #include "platform/Template.h"
@@ -15,6 +16,7 @@
 #include "platform/assets/PackageWriter.h"
 #include "platform/ui/EventData.h"
 #include "resources/ResourcesInfo.h"
+#include "sdk/ModelVideoBtn.h"
 #include "sdk/UIVideoBtn.h"
 #include "sdk/VexoVideoBtn.h"
 #include "sdk/VideoBtnManager.h"
@@ -59,6 +61,8 @@ protected:
         ReportTest::SetUp();
         UIVideoBtn::m_isPlayVideo = false;
         UIVideoBtn::m_PlayVideoTimer = 0.0f;
+        sdk::ModelVideoBtn::m_isPlayVideo = false;
+        sdk::ModelVideoBtn::m_PlayVideoTimer = 0.0f;
         VideoBtnManager::InvalidateVideoBtnData();
         Table(kTable);
         RunFrames(1);  // the video switch gets its click action at the end of the first frame
@@ -276,6 +280,37 @@ TEST_F(VideoBtnTest, AVexoVideoButtonClicksByItsState) {
         EXPECT_EQ(ordinary, clicks);
         EXPECT_EQ(notReady, tells);
     }
+}
+
+TEST_F(VideoBtnTest, AModelButtonFollowsTheVideoStatusMessageAndHasItsOwnPlayCoolDown) {
+    const nlohmann::json tree = {
+        {"name", "Chest"}, {"components", {{{"type", "sdk.ModelVideoBtn"}, {"fields", {{"videoID", 1}}}}}}};
+    platform::SceneObject* object = platform::Instantiate(*platform::Template::FromJson("test", tree));
+    auto& model = *object->GetComponent<sdk::ModelVideoBtn>();
+    auto& screen = NewButton(1);
+    RunFrames(1);
+    EXPECT_EQ(model.btnstate(), BtnState::Active);
+    EXPECT_TRUE(sdk::VexoSDKManager::Instance().BoundButtons(sdk::SDKOpenFunction::AdsVideo).size() == 1u)
+        << "only the screen button is bound";
+
+    for (const auto& [status, state] :
+         {std::pair{"1", BtnState::ActiveNotClick}, std::pair{"x", BtnState::ActiveNotClick},
+          std::pair{"2", BtnState::Active}}) {
+        framework::MsgDispatcher::SendMessage("VideoButtonStatus",
+                                              framework::MsgDispatcher::Args(std::string(status)));
+        EXPECT_EQ(model.btnstate(), state) << status;
+    }
+    Click(screen);
+    model.ClickVideoBtn();
+    EXPECT_EQ(Clicks(), 2u) << "the screen buttons' play cool-down does not hold the model button back";
+    EXPECT_FALSE(Logged("目前正处于视频播放CD中"));
+
+    framework::MsgDispatcher::SendMessage("VideoButtonStatus",
+                                          framework::MsgDispatcher::Args(std::string("0")));
+    EXPECT_FALSE(object->activeSelf());
+    platform::DestroyImmediate(object);
+    framework::MsgDispatcher::SendMessage("VideoButtonStatus",
+                                          framework::MsgDispatcher::Args(std::string("2")));
 }
 
 }  // namespace
