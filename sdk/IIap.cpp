@@ -39,7 +39,7 @@ IIap::IIap() : self_(std::make_shared<IIap*>(this)) {}
 
 IIap::~IIap() {
     loadRoutine_.Stop();
-    clearRoutine_.Stop();
+    for (auto& routine : clearRoutines_) routine.Stop();
     framework::MsgDispatcher::RemoveEventListener(
         framework::GlobalEventType::MineGameExitLogic,
         framework::MsgDispatcher::EventHandler::Bind(this, &IIap::OnGameExit));
@@ -181,8 +181,10 @@ void IIap::PlaceOrder(const std::string& productID, const std::string& productTy
     framework::CLog::Log("IAP:BugProduct:productID[" + productID + "]");
     if (productID.empty()) return;
     if (productType == IapDefine::subscription) {
-        clearRoutine_.Stop();
-        clearRoutine_ = platform::StartRoutine(&framework::UpdateManager::Instance(), ClearProductLater());
+        std::erase_if(clearRoutines_,
+                      [](const platform::RoutineHandle& routine) { return routine.isDone(); });
+        clearRoutines_.push_back(
+            platform::StartRoutine(&framework::UpdateManager::Instance(), ClearProductLater()));
     }
     BeginPayWait();
     IapManager::NewOrderInfoByGameStatic(productID, ext);

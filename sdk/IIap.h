@@ -117,7 +117,8 @@ private:
     void ClearOrder();
 
     platform::RoutineHandle loadRoutine_;
-    platform::RoutineHandle clearRoutine_;
+    // One per subscription order placed, each clearing the product id three seconds after its order.
+    std::vector<platform::RoutineHandle> clearRoutines_;
     // Held by the callbacks of the time-out dialog, which may outlive this procedure.
     std::shared_ptr<IIap*> self_;
 };

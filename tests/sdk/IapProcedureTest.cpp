@@ -231,7 +231,7 @@ TEST_F(IapTest, AnEmptyRestoreOnlyEndsTheWait) {
 }
 
 TEST_F(IapTest, SubscriptionsAreQueriedAndRecordedFromTheAnswer) {
-    const auto subscription = [this](const char* status, const char* expires) {
+    const auto subscription = [](const char* status, const char* expires) {
         ASSERT_TRUE(device().Apply(
             {{"subscriptions", {{"store.vip", {{"iStatue", status}, {"expiresDate", expires}}}}}}));
     };
