@@ -17,11 +17,12 @@
 #include "sdk/CrashReportAgent.h"
 #include "sdk/FrameworkLangText.h"
 #include "sdk/IVexoVideoBtn.h"
-#include "sdk/ManagerSeams.h"
+#include "sdk/IapManager.h"
 #include "sdk/ReportManager.h"
 #include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
 #include "sdk/Util.h"
+#include "sdk/VideoBtnManager.h"
 
 QUELLMOOR_COMPONENT("sdk.VexoSDKManager", sdk::VexoSDKManager, platform::Behaviour)
 
@@ -74,7 +75,7 @@ void VexoSDKManager::Awake() {
 void VexoSDKManager::InitSDK() {
     platform::Log::Info("初始化SDK");
     CloseAdsTips = false;
-    ManagerSeams::InvalidateVideoButtons();
+    VideoBtnManager::InvalidateVideoBtnData();
     VexoSDKManager& manager = Instance();
     if (manager.IsInstance) {
         if (ReportManager* report = ReportManager::Instance()) report->InitReportManager();
@@ -132,7 +133,7 @@ platform::Routine VexoSDKManager::InitSDKOpenFunction() {
     AddFunctionAction(SDKOpenFunction::ShowUserProtocol,
                       ClickAction([] { SDKToolManager::GotoTermsServiceStatic(); }));
     AddFunctionAction(SDKOpenFunction::ShowGameBanHao, ClickAction([] { SDKToolManager::ShowGameBanHao(); }));
-    AddFunctionAction(SDKOpenFunction::isNeedResotre, ClickAction([] { ManagerSeams::StartRestore(); }));
+    AddFunctionAction(SDKOpenFunction::isNeedResotre, ClickAction([] { IapManager::StartRestoreStatic(); }));
     AddFunctionAction(SDKOpenFunction::ShowOppoGameCenter,
                       ClickAction([] { SDKToolManager::OpenOppoGameCenterStatic(); }));
     AddFunctionAction(SDKOpenFunction::DrawVideo, ClickAction([] {
@@ -183,9 +184,9 @@ bool VexoSDKManager::GetState(SDKOpenFunction function) {
         case SDKOpenFunction::ShowGameBanHao:
             return SDKToolManager::GetGameBanHaoType() == 0;
         case SDKOpenFunction::isSupportIap:
-            return ManagerSeams::IsSupportPay();
+            return IapManager::IsSupportPayStatic();
         case SDKOpenFunction::isNeedResotre:
-            return ManagerSeams::IsNeedRestore();
+            return IapManager::IsNeedResotreStatic();
         case SDKOpenFunction::ShowOppoGameCenter:
             return SDKToolManager::CanShowOppoGameCenterStatic();
         case SDKOpenFunction::DrawVideo:

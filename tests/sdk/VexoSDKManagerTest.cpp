@@ -11,6 +11,7 @@
 #include "sdk/AppUserManager.h"
 #include "sdk/CrashReportAgent.h"
 #include "sdk/IVexoVideoBtn.h"
+#include "sdk/IapManager.h"
 #include "sdk/ReportManager.h"
 #include "sdk/SDKExtension.h"
 #include "sdk/SDKToolManager.h"
@@ -83,8 +84,9 @@ TEST_F(VexoSDKManagerTest, FirstInitialisationSetsTheBridgeUpOnItsPersistentObje
     EXPECT_NE(sdk::AppInfoManager::Instance(), nullptr);
     EXPECT_NE(sdk::AppUserManager::Instance(), nullptr);
     EXPECT_NE(sdk::SDKToolManager::Instance(), nullptr);
-    // The managers that join the bridge later are named, not silently missing.
-    EXPECT_TRUE(Logged("SDK组件[IapManager]尚未接入"));
+    EXPECT_EQ(Count<sdk::IapManager>(), 1);
+    EXPECT_NE(sdk::IapManager::Instance(), nullptr);
+    EXPECT_FALSE(Logged("尚未接入")) << "every SDK component is there";
     EXPECT_EQ(Count<sdk::ReportManager>(), 1);
     EXPECT_NE(sdk::ReportManager::Instance(), nullptr);
     EXPECT_TRUE(sdk::CrashReportAgent::Instance().IsEnabled());
@@ -151,6 +153,8 @@ TEST_F(VexoSDKManagerTest, EachSwitchFollowsItsNativeQuestion) {
         {SDKOpenFunction::ShowGameBanHao, "getGameBanHaoType", 0, 1},
         {SDKOpenFunction::ShowOppoGameCenter, "canShowOppoGameCenterStatic", true, false},
         {SDKOpenFunction::DrawVideo, "getDrawVideoButtonStatusStatic", 1, 0},
+        {SDKOpenFunction::isSupportIap, "isSupportPayStatic", true, false},
+        {SDKOpenFunction::isNeedResotre, "isNeedResotreStatic", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
@@ -166,8 +170,6 @@ TEST_F(VexoSDKManagerTest, EachSwitchFollowsItsNativeQuestion) {
     Answer("getDesignModeStatic", 1);  // review mode: no video is ready
     SDKExtension::IsOpen(SDKOpenFunction::DesignMode, true);
     EXPECT_FALSE(SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true));
-    EXPECT_FALSE(SDKExtension::IsOpen(SDKOpenFunction::isSupportIap, true));
-    EXPECT_FALSE(SDKExtension::IsOpen(SDKOpenFunction::isNeedResotre, true));
     EXPECT_FALSE(SDKExtension::IsOpen(static_cast<SDKOpenFunction>(22), true));
     EXPECT_FALSE(SDKExtension::IsOpen(static_cast<SDKOpenFunction>(-1), true));
 }
