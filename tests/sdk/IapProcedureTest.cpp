@@ -422,6 +422,15 @@ TEST_F(IapTest, TheShippedTableSellsTheRemoveAdsProductOnce) {
     EXPECT_EQ(removeAds->productType, "0");
     EXPECT_GT(procedure->dicProductConfigs.size(), 1u);
     EXPECT_FALSE(Logged("未找到订阅商品的查询ProductKey"));
+    // Every shop pack sold for money is a consumable product of the table.
+    const auto shop = nlohmann::json::parse(
+        Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/packages/Data/Config/ShopMessageConfig.json"));
+    for (const auto& row : shop.at("Datas")) {
+        if (row.value("Money", "").empty()) continue;
+        const sdk::ProductData* pack = procedure->FindProductByProductId(row.at("productID").get<std::string>());
+        ASSERT_NE(pack, nullptr) << row.at("productID");
+        EXPECT_EQ(pack->productType, "1") << row.at("productID");
+    }
 }
 
 }  // namespace
