@@ -57,6 +57,7 @@ void CreateContext(State& state) {
     io.LogFilename = nullptr;
     io.ConfigInputTextCursorBlink = false;  // the same frame looks the same in every run
     io.ConfigWindowsMoveFromTitleBarOnly = true;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // long lists need more than 16-bit indices
     for (const auto& [key, code] : kKeys) io.KeyMap[key] = static_cast<int>(code);
     io.SetClipboardTextFn = [](void*, const char* text) { SetClipboard(text); };
     io.GetClipboardTextFn = [](void*) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/gui/Gui.h"
 #include "tests/platform/gui/GuiFixture.h"
 
@@ -250,6 +252,38 @@ TEST_F(GuiControls, UnbalancedGroupsAreClosedAndAFailingWindowEndsTheFrameCleanl
     Frame();
     EXPECT_EQ(frames, 2);
     EXPECT_TRUE(Logged("broken window"));
+}
+
+TEST_F(GuiControls, AFingerTapClicksAButtonWhetherOrNotTouchesDriveTheMouse) {
+    int clicks = 0;
+    InWindow([&] { clicks += gui::Button("Press", {.height = 40.0f}) ? 1 : 0; });
+    const glm::vec2 at{kFirstControl.x, static_cast<float>(platform::Screen::height()) - kFirstControl.y};
+    for (bool simulated : {true, false}) {
+        platform::Input::SetSimulateMouseWithTouches(simulated);
+        Frame();
+        platform::Input::Queue(platform::InputEvent::FingerDown(0, at));
+        Frame();
+        platform::Input::Queue(platform::InputEvent::FingerUp(0, at));
+        Frame();
+        Frame();
+    }
+    platform::Input::SetSimulateMouseWithTouches(true);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(GuiControls, TheWheelScrollsTheScrollViewUnderThePointer) {
+    glm::vec2 position{0.0f};
+    InWindow([&] {
+        position = gui::BeginScrollView(position, {.height = 200.0f});
+        for (int i = 0; i < 40; ++i) gui::Label("Line " + std::to_string(i));
+        gui::EndScrollView();
+    });
+    Frame();
+    Move({100.0f, 100.0f});
+    platform::Input::Queue(platform::InputEvent::Wheel({0.0f, -2.0f}));
+    Frame();
+    Frame();
+    EXPECT_GT(position.y, 0.0f);
 }
 
 TEST_F(GuiControls, TheClipboardKeepsWhatWasPutOnIt) {
