@@ -17,8 +17,8 @@
 namespace platform::gui {
 namespace {
 
+// What was put on the clipboard, for when there is no display to hold it.
 struct State {
-    Color32 tint{255, 255, 255, 255};
     std::string clipboard;
 
     static State& Get() {
@@ -28,7 +28,7 @@ struct State {
 };
 
 ImU32 Tinted(ImU32 colour) {
-    const Color32 t = State::Get().tint;
+    const Color32 t = GuiFrame::tint();
     ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour);
     c.x *= t.r / 255.0f;
     c.y *= t.g / 255.0f;
@@ -353,11 +353,11 @@ float scale() {
 }
 
 void SetColor(Color32 color) {
-    State::Get().tint = color;
+    GuiFrame::SetTint(color);
 }
 
 Color32 color() {
-    return State::Get().tint;
+    return GuiFrame::tint();
 }
 
 void SetClipboard(const std::string& text) {

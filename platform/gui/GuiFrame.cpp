@@ -41,6 +41,7 @@ struct State {
     bool drawn = false;
     float scale = 1.0f;
     float frameScale = 1.0f;
+    Color32 tint{255, 255, 255, 255};
     std::string clipboardRead;  // what the GUI last read from the clipboard, kept while it reads it
 
     static State& Get() {
@@ -166,6 +167,14 @@ float GuiFrame::scale() {
 
 float GuiFrame::frameScale() {
     return State::Get().frameScale;
+}
+
+void GuiFrame::SetTint(Color32 tint) {
+    State::Get().tint = tint;
+}
+
+Color32 GuiFrame::tint() {
+    return State::Get().tint;
 }
 
 void GuiFrame::Reset() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Color32.h"
+
 namespace platform::gui {
 
 // The GUI's frame: once a frame, in the render step, the OnGUI of every live behaviour runs inside it. The
@@ -19,6 +21,9 @@ public:
     static float scale();
     // The scale the current (or last) frame was laid out with.
     static float frameScale();
+    // The colour controls are tinted with.
+    static void SetTint(Color32 tint);
+    static Color32 tint();
     // Drops the GUI's state (windows, what is held or edited, the font): a fresh process.
     static void Reset();
 };

@@ -124,6 +124,27 @@ TEST_F(GuiDrawing, TheScaleEnlargesTheDrawing) {
     EXPECT_TRUE(IsBackground(pixels[1]));
 }
 
+TEST_F(GuiDrawing, TheColourTintsTheControlsMadeAfterIt) {
+    Draw([] {
+        gui::Window(
+            0, {0.0f, 0.0f, 200.0f, 200.0f},
+            [](int) {
+                gui::Button("Plain", {.height = 40.0f});
+                gui::SetColor({255, 0, 0, 255});
+                gui::Button("Red", {.height = 40.0f});
+                gui::SetColor({255, 255, 255, 255});
+            },
+            "W");
+    });
+    RunFrames(2);
+    // Left of the texts: the first button at y 32..72, the second at 76..116.
+    const auto pixels = Shot(256, 256, {{12, 40}, {12, 84}});
+    EXPECT_GT(pixels[0].b, pixels[0].r * 2);
+    // The button's colour is half see-through: the dark window shows through a little.
+    EXPECT_GT(pixels[1].r, pixels[1].g * 2);
+    EXPECT_GT(pixels[1].r, pixels[1].b * 2);
+}
+
 TEST_F(GuiDrawing, AFrameWithoutGuiCallsDrawsNothing) {
     DrawWindow({0.0f, 0.0f, 720.0f, 1280.0f});
     RunFrames(2);
