@@ -36,6 +36,10 @@ std::string DataManagerBase::ReadLocalData() {
     return EncryptedFileStore::ReadLocalDataFile(DataKey(), IsAutoSyn);
 }
 
+void DataManagerBase::KeepLocalDataAside() {
+    EncryptedFileStore::KeepLocalDataFileAside(DataKey(), IsAutoSyn);
+}
+
 void DataManagerBase::UpdataData(bool fromServer) {
     if (fromServer && IsAutoSyn && SdkBridge::IsUseServer()) {
         DataServerLink::Current().DownloadGameData(DataKey());

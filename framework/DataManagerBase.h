@@ -25,6 +25,9 @@ public:
     virtual void SaveLocalData(const std::string& json);
     // The local file's text; "" when there is none or it cannot be read.
     virtual std::string ReadLocalData();
+    // Keeps a copy of the local file beside it when its text cannot be taken over, so that the fresh state
+    // saved next does not lose it for good.
+    void KeepLocalDataAside();
     virtual void UpdataData(bool fromServer);
     // Takes over state that arrived from the server or from the file.
     virtual void UpdateDataCallBack(const std::string& json);

@@ -60,6 +60,14 @@ std::string EncryptedFileStore::ReadLocalDataFile(std::string_view name, bool pe
     }
 }
 
+void EncryptedFileStore::KeepLocalDataFileAside(std::string_view name, bool perUser) {
+    try {
+        FileManager::Instance().KeepCorruptCopy(LocalDataPath(name, perUser));
+    } catch (const std::exception& error) {
+        CLog::Error(std::string("另存本地文件发生异常") + error.what());
+    }
+}
+
 std::string EncryptedFileStore::ReadDataFile(const std::string& path) {
     auto& files = FileManager::Instance();
     const auto bytes = files.ReadFileBytes(path);

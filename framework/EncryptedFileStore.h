@@ -17,6 +17,9 @@ public:
     // the caller: errors are logged, a read then answers "", and an unreadable file is kept aside.
     static void SaveLocalDataFile(std::string_view name, std::string_view text, bool perUser);
     static std::string ReadLocalDataFile(std::string_view name, bool perUser);
+    // Copies the data-manager file to "<name>.txt.corrupt" beside it, for a text that deciphered but cannot
+    // be taken over, before fresh state overwrites it.
+    static void KeepLocalDataFileAside(std::string_view name, bool perUser);
     static void SaveGameData(const std::string& path, std::string_view text);
     static std::string ReadGameData(const std::string& path);
 

@@ -16,7 +16,10 @@ struct Clock {
     float timeScale = 1.0f;
     int frameCount = 0;
     bool inFixedStep = false;
-    static constexpr double kFixedDelta = 0.02;
+    double fixedDelta = kDefaultFixedDelta;
+    static constexpr double kDefaultFixedDelta = 0.02;
+    // The shortest fixed step allowed, so that a tiny or zero setting cannot stall the frame.
+    static constexpr double kMinimumFixedDelta = 0.0001;
     static constexpr double kMaximumDelta = 1.0 / 3.0;
 };
 

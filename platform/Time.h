@@ -11,6 +11,8 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static float fixedDeltaTime();
+    // The length of each fixed step (0.02 s until set); no shorter than 0.0001 s.
+    static void SetFixedDeltaTime(float seconds);
     static float maximumDeltaTime();
     static float time();
     static double timeAsDouble();

@@ -209,8 +209,8 @@ void World::Step(double unscaledDeltaSeconds) {
 void World::RunFixedSteps() {
     Clock& clock = Clock::Get();
     fixedAccumulator_ += clock.delta;
-    while (fixedAccumulator_ >= Clock::kFixedDelta - 1e-9) {
-        fixedAccumulator_ -= Clock::kFixedDelta;
+    while (fixedAccumulator_ >= clock.fixedDelta - 1e-9) {
+        fixedAccumulator_ -= clock.fixedDelta;
         clock.inFixedStep = true;
         ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.FixedUpdate(); }); });
         RunHooks(FramePhase::PhysicsStep);

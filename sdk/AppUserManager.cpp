@@ -4,6 +4,7 @@
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalEventType.h"
 #include "framework/InvariantNumber.h"
@@ -14,16 +15,24 @@
 #include "sdk/AppInfoManager.h"
 #include "sdk/AppUserAndroid.h"
 #include "sdk/DynamicLinksData.h"
-#include "sdk/ManagerSeams.h"
+#include "sdk/EvaluateUI.h"
+#include "sdk/IAntiAddiction.h"
+#include "sdk/IDriveEvaluateProcedure.h"
 #include "sdk/SDKExtension.h"
 #include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
 #include "sdk/Util.h"
+#include "ui/BuiltinWindow.h"
+#include "ui/UIModule.h"
 
 QUELLMOOR_COMPONENT("sdk.AppUserManager", sdk::AppUserManager, platform::Behaviour)
 
 namespace sdk {
 namespace {
+
+constexpr const char* kAntiAddictionPath = "AntiAddiction";
+// The native SDK shows a public information page in the health notice's place.
+constexpr std::int32_t kPublicInfoPage = 2;
 
 bool Ignored() {
     return framework::AppSetting::IsIgnoreSDK;
@@ -52,6 +61,7 @@ void ReadAndDrop(const std::string& data) {
 
 void AppUserManager::Awake() {
     instance_ = this;
+    LoadAntiAddiction();
     // The data server reports an expired token also after a game cleared the dispatcher on its exit.
     framework::MsgDispatcher::AddServiceListener(framework::GlobalEventType::HttpServerErrorCode,
                                                  ErrorCodeHandler());
@@ -64,6 +74,47 @@ void AppUserManager::Awake() {
 void AppUserManager::OnDestroy() {
     framework::MsgDispatcher::RemoveServiceListener(framework::GlobalEventType::HttpServerErrorCode,
                                                     ErrorCodeHandler());
+}
+
+void AppUserManager::LoadAntiAddiction() {
+    platform::SceneObject* notice = ui::BuiltinWindow::Instantiate(kAntiAddictionPath);
+    if (!notice) return;
+    notice->transform().SetParent(&transform(), false);
+    AntiAddictionPrefab = notice;
+}
+
+IAntiAddiction* AppUserManager::antiAddiction() const {
+    if (!AntiAddictionPrefab) return nullptr;
+    for (const auto& component : AntiAddictionPrefab->components())
+        if (auto* notice = dynamic_cast<IAntiAddiction*>(component.get())) return notice;
+    return nullptr;
+}
+
+void AppUserManager::ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
+                                       const std::string& txtContent) {
+    if (SDKToolManager::GetAppInfoPageVersion() == kPublicInfoPage) {
+        framework::CLog::LogCode("显示防沉迷失败----启用公共信息页");
+        return;
+    }
+    IAntiAddiction* notice = antiAddiction();
+    if (!notice) {
+        framework::CLog::Warning("ShowAntiAddiction, antiAddiction = null");
+        return;
+    }
+    auto& module = framework::GameFrameEntry::GetModule<ui::UIModule>();
+    const platform::Rect area = module.UIRoot ? module.UIRoot->rect() : platform::Rect{};
+    notice->InitAntiAddiction(module._GetUINode("UIMessage"), area, IsTop, OffsetY);
+    notice->ShowAntiAddiction(ContentCorlor, txtContent);
+}
+
+void AppUserManager::CloseAntiAddiction() {
+    if (SDKToolManager::GetAppInfoPageVersion() == kPublicInfoPage) return;
+    if (IAntiAddiction* notice = antiAddiction()) {
+        notice->CloseAntiAddiction();
+        return;
+    }
+    framework::CLog::Warning(AntiAddictionPrefab ? "CloseAntiAddiction, this = null"
+                                                 : "CloseAntiAddiction, gameObject = null");
 }
 
 framework::MsgDispatcher::EventHandler AppUserManager::ErrorCodeHandler() {
@@ -286,24 +337,36 @@ bool AppUserManager::ShowEvaluate_M(std::function<void()> CloseBackCall) {
     const std::string style = param.value_or("");
     if (style != "3.4" && style != "3.5") {
         if (!framework::AppSetting::IsVersionPackage)
-            ManagerSeams::ShowEvaluateUI(style, std::move(CloseBackCall));
+            EvaluateUI::ShowEvaluateUI(style, std::move(CloseBackCall));
         return true;
     }
     const std::int32_t installKind = GetOrganicInstallStatic();
     if (installKind == -1) {
         framework::CLog::LogCode("在线参数配置了激励评价，但是平台获取不到用户类型。使用2.5评价");
         if (!framework::AppSetting::IsVersionPackage)
-            ManagerSeams::ShowEvaluateUI("2.5", std::move(CloseBackCall));
+            EvaluateUI::ShowEvaluateUI("2.5", std::move(CloseBackCall));
         return true;
     }
     framework::CLog::LogCode("使用激励评价");
     if (installKind == 0) return RatingRefused("显示激励评价失败----该用户是自然量用户");
-    if (!ManagerSeams::HasPendingRating())
+    if (!driveEvaluate)
         return RatingRefused("显示激励评价失败----激励评价流程未赋值，请调用:SetDriveEvaluateProcedure");
     if (framework::GlobalData::ShowEvaluateUICount() != 0)
         return RatingRefused("显示激励评价失败----已经显示了普通评价");
-    ManagerSeams::StartPendingRating(style);
+    driveEvaluate->StartDriveEvaluate(style);
     return true;
+}
+
+void AppUserManager::SetDriveEvaluateProcedure(std::shared_ptr<IDriveEvaluateProcedure> DriveEvaluate) {
+    driveEvaluate = std::move(DriveEvaluate);
+}
+
+void AppUserManager::DriveEvaluateUserChoise(std::int32_t StarNum) {
+    if (!driveEvaluate) {
+        framework::CLog::Log("激励评价流程未赋值，请调用:SetDriveEvaluateProcedure");
+        return;
+    }
+    driveEvaluate->OnUserChoice(StarNum);
 }
 
 void AppUserManager::loginCallback(const std::string& data) {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/MsgDispatcher.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 #include "platform/android/JavaValue.h"
 
 namespace resources {
@@ -15,6 +17,9 @@ class ILoginProcedure;
 }
 
 namespace sdk {
+
+class IAntiAddiction;
+class IDriveEvaluateProcedure;
 
 // The bridge's account and social face: the native SDK's user services (login, account data on the
 // publisher's servers, sharing, feedback, data-protection and terms pages, certification, age level, install
@@ -102,6 +107,19 @@ public:
     // that fails is logged and answers false. True when a rating window or a rewarded rating was started.
     bool ShowEvaluate_M(std::function<void()> CloseBackCall);
 
+    // The rewarded-rating procedure a game set; cleared when the SDK manager initialises again.
+    std::shared_ptr<IDriveEvaluateProcedure> driveEvaluate;
+    void SetDriveEvaluateProcedure(std::shared_ptr<IDriveEvaluateProcedure> DriveEvaluate);
+    // The player's stars, for the rewarded-rating procedure.
+    void DriveEvaluateUserChoise(std::int32_t StarNum);
+
+    // The health notice from the built-in resources, made with the manager; none when they lack it.
+    platform::Ref<platform::SceneObject> AntiAddictionPrefab;
+    IAntiAddiction* antiAddiction() const;
+    void ShowAntiAddiction(bool IsTop, float OffsetY, const std::string& ContentCorlor,
+                           const std::string& txtContent);
+    void CloseAntiAddiction();
+
     // The native login answer.
     void loginCallback(const std::string& data);
     // The data server's error notice: code 1006 invalidates the token.
@@ -109,6 +127,7 @@ public:
 
 private:
     framework::MsgDispatcher::EventHandler ErrorCodeHandler();
+    void LoadAntiAddiction();
 
     LoginCallback LoginCallBack;
 

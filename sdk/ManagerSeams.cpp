@@ -3,12 +3,6 @@
 namespace sdk {
 
 void ManagerSeams::InvalidateVideoButtons() {}
-void ManagerSeams::DropPendingRating() {}
-bool ManagerSeams::HasPendingRating() {
-    return false;
-}
-void ManagerSeams::StartPendingRating(const std::string& /*style*/) {}
-void ManagerSeams::ShowEvaluateUI(const std::string& /*style*/, std::function<void()> /*closeCallback*/) {}
 bool ManagerSeams::IsSupportPay() {
     return false;
 }

@@ -1,25 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 namespace sdk {
 
-// The SDK bridge's calls into parts that join it later: the video-button table, the rating window with the
-// rewarded-rating procedure, and the purchase manager. Until a part lands its call does what the bridge does
-// without it: nothing to invalidate, drop or show, no rewarded rating set, and payments neither supported nor
-// waiting to be restored.
+// The SDK bridge's calls into parts that join it later: the video-button table and the purchase manager.
+// Until a part lands its call does what the bridge does without it: nothing to invalidate, and payments
+// neither supported nor waiting to be restored.
 class ManagerSeams {
 public:
     // The video buttons read their table again on next use.
     static void InvalidateVideoButtons();
-    // The rewarded-rating procedure that was waiting is dropped.
-    static void DropPendingRating();
-    // Whether a game set a rewarded-rating procedure, and its start in the rating style given.
-    static bool HasPendingRating();
-    static void StartPendingRating(const std::string& style);
-    // The rating window in a style, whose close runs the callback.
-    static void ShowEvaluateUI(const std::string& style, std::function<void()> closeCallback);
     static bool IsSupportPay();
     static bool IsNeedRestore();
     static void StartRestore();

@@ -79,7 +79,7 @@ void VexoSDKManager::InitSDK() {
     if (manager.IsInstance) {
         if (ReportManager* report = ReportManager::Instance()) report->InitReportManager();
         if (AdsManager* ads = AdsManager::Instance()) ads->IsOpenAdsRepory = false;
-        ManagerSeams::DropPendingRating();
+        if (AppUserManager* user = AppUserManager::Instance()) user->driveEvaluate = nullptr;
         return;
     }
     CrashReportAgent::Instance().EnableExceptionHandler();

@@ -1,18 +1,9 @@
 #include "ui/ConfirmTips.h"
 
-#include <exception>
-#include <map>
-#include <optional>
-
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "platform/Instantiate.h"
 #include "platform/Object.h"
-#include "platform/Template.h"
-#include "platform/assets/Resources.h"
-#include "platform/assets/TemplateAsset.h"
-#include "platform/ui/RectTransform.h"
-#include "ui/IUIoutlet.h"
+#include "ui/BuiltinWindow.h"
 #include "ui/LangModule.h"
 #include "ui/UIModule.h"
 
@@ -22,47 +13,8 @@ namespace {
 constexpr std::array<const char*, 3> kMissingButton = {
     "未完成订单界面的确认按钮未找到", "未完成订单界面的取消按钮未找到", "未完成订单界面的重连按钮未找到"};
 
-// A copy of the built-in template, or none (with an error) when the built-in resources lack it.
-platform::SceneObject* InstantiateBuiltin(const char* path) {
-    const auto asset = platform::Resources::Load<platform::TemplateAsset>(path);
-    if (!asset) {
-        framework::CLog::Error("内置资源[" + std::string(path) + "]未找到");
-        return nullptr;
-    }
-    try {
-        const std::optional<platform::Template> original =
-            platform::Template::FromJson(asset->source(), asset->json());
-        return original ? platform::Instantiate(*original) : nullptr;
-    } catch (const std::exception& e) {
-        framework::CLog::Error("内置资源[" + std::string(path) + "]无法创建: " + e.what());
-        return nullptr;
-    }
-}
-
 platform::Transform* Node(const char* name) {
     return framework::GameFrameEntry::GetModule<UIModule>()._GetUINode(name);
-}
-
-// The outlet map of the object, as binding a UI object builds it.
-std::map<std::string, platform::Ref<platform::SceneObject>> OutletMap(const platform::SceneObject& object) {
-    std::map<std::string, platform::Ref<platform::SceneObject>> map;
-    for (const auto& component : object.components())
-        if (auto* outlet = dynamic_cast<IUIoutlet*>(component.get())) {
-            for (const OutletInfo& info : outlet->OutletInfos())
-                map.emplace(info.Name, dynamic_cast<platform::SceneObject*>(info.Object.get()));
-            break;
-        }
-    return map;
-}
-
-platform::SceneObject* Outlet(const std::map<std::string, platform::Ref<platform::SceneObject>>& map,
-                              const std::string& name) {
-    auto it = map.find(name);
-    if (it == map.end()) {
-        framework::CLog::Error("未找到SceneObject对象,请在UIOutlet中设置:" + name);
-        return nullptr;
-    }
-    return it->second.get();
 }
 
 std::string GameText(const std::string& key) {
@@ -157,16 +109,16 @@ bool ConfirmTips::EnsureConfirm() {
 }
 
 void ConfirmTips::BuildConfirm() {
-    platform::SceneObject* dialog = InstantiateBuiltin(kConfirmPath);
+    platform::SceneObject* dialog = BuiltinWindow::Instantiate(kConfirmPath);
     if (!dialog) return;
     dialog->transform().SetParent(Node("UIAlert"), true);
     dialog->transform().SetLocalPosition(glm::vec3(0.0f));
     dialog->transform().SetLocalScale(glm::vec3(1.0f));
     confirm_ = dialog;
-    const auto outlets = OutletMap(*dialog);
+    const auto outlets = BuiltinWindow::OutletMap(*dialog);
     buttons_ = {};
     for (std::size_t slot = 0; slot < kButtonNames.size(); ++slot) {
-        platform::SceneObject* object = Outlet(outlets, kButtonNames[slot]);
+        platform::SceneObject* object = BuiltinWindow::Outlet(outlets, kButtonNames[slot]);
         platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;
         if (!button) {
             framework::CLog::Error(kMissingButton[slot]);
@@ -176,7 +128,7 @@ void ConfirmTips::BuildConfirm() {
         const auto which = static_cast<Slot>(slot);
         button->onClick().Add([which] { Instance().OnButton(which); });
     }
-    platform::SceneObject* content = Outlet(outlets, kContentName);
+    platform::SceneObject* content = BuiltinWindow::Outlet(outlets, kContentName);
     content_ = content ? content->GetComponent<platform::Text>() : nullptr;
     dialog->SetActive(false);
 }
@@ -215,16 +167,11 @@ void ConfirmTips::OnButton(Slot slot) {
 void ConfirmTips::ShowLoadingUI() {
     ConfirmTips& tips = Instance();
     if (!tips.loading_) {
-        platform::SceneObject* overlay = InstantiateBuiltin(kLoadingPath);
+        platform::SceneObject* overlay = BuiltinWindow::Instantiate(kLoadingPath);
         if (!overlay) return;
         overlay->transform().SetParent(Node("UITip"), true);
         overlay->transform().SetLocalScale(glm::vec3(1.0f));
-        if (auto* rect = dynamic_cast<platform::RectTransform*>(&overlay->transform())) {
-            rect->SetAnchorMin(glm::vec2(0.0f));
-            rect->SetAnchorMax(glm::vec2(1.0f));
-            rect->SetOffsetMin(glm::vec2(0.0f));
-            rect->SetOffsetMax(glm::vec2(0.0f));
-        }
+        BuiltinWindow::Stretch(*overlay);
         overlay->SetActive(false);
         tips.loading_ = overlay;
     }

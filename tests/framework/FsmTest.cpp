@@ -6,11 +6,11 @@
 
 #include "framework/FsmManager.h"
 #include "framework/GameFrameEntry.h"
+#include "tests/framework/Raised.h"
 
 namespace fwtest {
 
 using framework::FsmState;
-using framework::GameFrameworkException;
 using framework::IFsm;
 
 struct Owner {
@@ -43,16 +43,6 @@ private:
 
 class A : public State<'A'> {};
 class B : public State<'B'> {};
-
-template <class F>
-std::string Raised(F&& call) {
-    try {
-        call();
-    } catch (const GameFrameworkException& e) {
-        return e.what();
-    }
-    return "";
-}
 
 class FsmTest : public testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/ProcedureManager.h"
+#include "tests/framework/Raised.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace Quellmoor {
@@ -31,20 +32,10 @@ public:
 namespace {
 
 using framework::GameFrameEntry;
-using framework::GameFrameworkException;
 using framework::ProcedureManager;
+using fwtest::Raised;
 using Quellmoor::ProcedureOne;
 using Quellmoor::ProcedureTwo;
-
-template <class F>
-std::string Raised(F&& call) {
-    try {
-        call();
-    } catch (const GameFrameworkException& e) {
-        return e.what();
-    }
-    return "";
-}
 
 std::string Line(const std::string& text) {
     return "<color=#F1EB0C>[Procedure:]" + text + "</color>";

@@ -7,12 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "framework/GameFrameworkException.h"
 #include "framework/ReferencePool.h"
+#include "tests/framework/Raised.h"
 
 namespace fwtest {
 
-using framework::GameFrameworkException;
 using framework::IReference;
 using framework::ReferencePool;
 
@@ -36,16 +35,6 @@ QUELLMOOR_REGISTER_TYPE(AbstractNode, IReference);
 
 class NotAReference {};
 QUELLMOOR_REGISTER_TYPE(NotAReference, void);
-
-template <class F>
-std::string Raised(F&& call) {
-    try {
-        call();
-    } catch (const GameFrameworkException& e) {
-        return e.what();
-    }
-    return "";
-}
 
 framework::ReferencePoolInfo InfoOf(std::type_index type) {
     for (const auto& info : ReferencePool::GetAllReferencePoolInfos())

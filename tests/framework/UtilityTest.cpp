@@ -4,27 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameFrameworkException.h"
 #include "framework/Utility.h"
+#include "tests/framework/Raised.h"
 
 namespace fwtest {
 
 class Machine {};
 
-using framework::GameFrameworkException;
 using framework::Utility::Converter;
 using framework::Utility::Text;
-
-// The text of the framework exception a call raises, or "" when it raises none.
-template <class F>
-std::string Raised(F&& call) {
-    try {
-        call();
-    } catch (const GameFrameworkException& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(UtilityText, FormatsAndRefusesAbsentFormatsAndArrays) {
     EXPECT_EQ(Text::Format("{0}-{1:F1}-{2}", 3, 2.25, true), "3-2.3-True");

@@ -15,6 +15,7 @@
 #include "platform/android/Device.h"
 #include "resources/ILoginProcedure.h"
 #include "sdk/CrashReportAgent.h"
+#include "sdk/EvaluateUI.h"
 #include "sdk/PermissionMgr.h"
 #include "sdk/VexoSDKManager.h"
 #include "tests/framework/DataFolderFixture.h"
@@ -55,6 +56,7 @@ protected:
         sdk::PermissionMgr::ResetPermissions();
         sdk::CrashReportAgent::Instance().Disable();
         sdk::VexoSDKManager::CloseAdsTips = false;
+        sdk::EvaluateUI::Reset();
         resources::ILoginProcedure::accountType = resources::AccountType::None;
         resources::ILoginProcedure::IsTokenInvalid = false;
     }
