@@ -32,6 +32,8 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnBecameInvisible() {}
+    // Draws with platform::gui once a frame, in the render step after the UI canvases.
+    virtual void OnGUI() {}
 
     // Stops every routine this behaviour hosts.
     void StopAllRoutines();

@@ -13,6 +13,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/gui/GuiFrame.h"
 
 namespace platform {
 namespace {
@@ -47,6 +48,7 @@ World& World::Get() {
 void World::Reset() {
     World*& world = Instance();
     if (world) world->Shutdown();
+    gui::GuiFrame::Reset();
     RoutineScheduler::Get().Clear();
     SceneManager::Reset();
     delete std::exchange(world, nullptr);
@@ -166,6 +168,10 @@ std::size_t World::liveBehaviourCount() const {
         std::count_if(live_.begin(), live_.end(), [](Behaviour* b) { return b; }));
 }
 
+void World::SendOnGUI() {
+    ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.OnGUI(); }); });
+}
+
 void World::Step(double unscaledDeltaSeconds) {
     Clock& clock = Clock::Get();
     clock.Advance(unscaledDeltaSeconds);
@@ -187,6 +193,7 @@ void World::Step(double unscaledDeltaSeconds) {
     ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.LateUpdate(); }); });
 
     RunHooks(FramePhase::Render);
+    gui::GuiFrame::Run();
     RoutineScheduler::Get().ResumeEndOfFrame();
 
     for (auto& d : delayedDestroy_) {

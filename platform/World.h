@@ -46,6 +46,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     std::size_t liveBehaviourCount() const;
+    // OnGUI of every live behaviour; the GUI frame calls it once a frame.
+    void SendOnGUI();
 
     // Lifecycle bookkeeping used by objects and components.
     void Awaken(Component& component);
