@@ -11,6 +11,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/gui/Gui.h"
@@ -380,11 +381,11 @@ void ReporterWindow::DrawToolBar() {
     gui::BeginArea({0.0f, 0.0f, m_HostWindowRect.width - 20.0f, size.y * 2.0f});
     gui::BeginHorizontal();
     if (gui::Button("Clear", {.width = button, .height = size.y * 2.0f})) clear();
-    if (SwitchButton(collapse, "Collapse", button)) {
+    if (SwitchButton(collapse, "Fold", button)) {
         collapse = !collapse;
         calculateCurrentLog();
     }
-    if (showClearOnNewSceneLoadedButton && SwitchButton(clearOnNewSceneLoaded, "New Scene", button))
+    if (showClearOnNewSceneLoadedButton && SwitchButton(clearOnNewSceneLoaded, "Auto", button))
         clearOnNewSceneLoaded = !clearOnNewSceneLoaded;
     if (showTimeButton && SwitchButton(showTime, Fixed(platform::Time::realtimeSinceStartup(), 1), button))
         showTime = !showTime;
@@ -416,6 +417,7 @@ void ReporterWindow::DrawLogs() {
     const float height = m_HostWindowRect.height;
     gui::BeginArea({0.0f, size.y * 2.0f + 10.0f, width, height * 0.75f - size.y * 2.0f});
     m_LogsScrollPosition = gui::BeginScrollView(m_LogsScrollPosition);
+    CalculateStartIndex();
     const int shown = static_cast<int>(m_CurrentLog.size());
     const int rows = std::max(0, std::min(RowsInView(), shown - m_StartIndex));
     if (m_StartIndex > 0) gui::Label("---", {.height = size.y * static_cast<float>(m_StartIndex)});

@@ -114,15 +114,16 @@ TEST_F(ReporterWindowDrawing, AHiddenTabDrawsNothing) {
 
 TEST_F(ReporterWindowDrawing, AListAtItsEndFollowsNewMessages) {
     ReporterWindow& reporter = Shown();
-    for (int i = 0; i < 200; ++i) reporter.AddLog("line " + std::to_string(i), "", _LogType::Log);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 100; ++i) {
+        reporter.AddLog("line " + std::to_string(i), "", _LogType::Log);
         reporter.OnUpdate(0.0f, 0.0f);
         Frame();
     }
-    EXPECT_GT(reporter.startIndex(), 0) << "scrolled down with the new lines";
+    EXPECT_GT(reporter.startIndex(), 50) << "scrolled down with the new lines";
     Click(Row(0));
     ASSERT_TRUE(reporter.selectedLog());
-    EXPECT_NE(*reporter.selectedLog()->condition, "line 0") << "the first rows are out of view";
+    EXPECT_GE(std::stoi(reporter.selectedLog()->condition->substr(5)), 50)
+        << "the first rows are out of view";
 }
 
 }  // namespace

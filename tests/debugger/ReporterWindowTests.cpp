@@ -233,16 +233,24 @@ TEST_F(ReporterWindowTest, EachMessageKeepsASampleOfItsMoment) {
 
 TEST_F(ReporterWindowTest, TheFrameRateIsMeasuredOverMoreThanTenFramesAndAQuarterSecond) {
     ReporterWindow& reporter = MakeWindow();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 6; ++i) {
         Update();
+        RunFrames(1, 0.1);
+    }
+    EXPECT_EQ(reporter.fps, 0.0f) << "0.5 s, but only five frames";
+    MakeWindow();
+    for (int i = 0; i < 20; ++i) {
+        window->OnUpdate(0.0f, 0.0f);
         RunFrames(1, 0.01);
     }
-    EXPECT_EQ(reporter.fps, 0.0f) << "0.11 s is too short";
-    for (int i = 0; i < 20; ++i) {
-        Update();
+    EXPECT_EQ(window->fps, 0.0f) << "19 frames, but only 0.19 s";
+    for (int i = 0; i < 60; ++i) {
+        window->OnUpdate(0.0f, 0.0f);
         RunFrames(1, 0.02);
     }
-    EXPECT_NEAR(reporter.fps, 50.0f, 8.0f);
+    EXPECT_NEAR(window->fps, 50.0f, 1.0f);
+    window->OnUpdate(0.0f, 0.0f);
+    EXPECT_EQ(window->fpsText.substr(0, 3), "50.") << window->fpsText;
 }
 
 TEST_F(ReporterWindowTest, SavingWritesEveryMessageToLogsTxt) {
