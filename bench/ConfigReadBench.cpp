@@ -19,6 +19,7 @@
 #include "platform/assets/Resources.h"
 #include "resources/PatchManifest.h"
 #include "resources/ResourcesInfo.h"
+#include "tests/resources/PackedConfigRows.h"
 
 namespace benchconfig {
 
@@ -35,17 +36,6 @@ struct VideoRow : framework::BaseConfig {
     int id = 0, VideFlag = 0, showType = 0, AudioId = 0;
     std::string ReportLable, videoParam1, videoParam2;
     QUELLMOOR_FIELDS(VideoRow, id, VideFlag, showType, AudioId, ReportLable, videoParam1, videoParam2)
-};
-struct AudioRow : framework::BaseConfig {
-    int id = 0, VoiceType = 0, Atype = 0, Ptype = 0, StartTime = 0, EndTime = 0, Vol = 0;
-    std::string ResPath;
-    QUELLMOOR_FIELDS(AudioRow, id, VoiceType, Atype, Ptype, StartTime, EndTime, Vol, ResPath)
-};
-struct EffectRow : framework::BaseConfig {
-    int id = 0, type = 0;
-    std::string res;
-    double duration = 0;
-    QUELLMOOR_FIELDS(EffectRow, id, type, res, duration)
 };
 struct LevelRow : framework::BaseConfig {
     int id = 0, enemies = 0, reward = 0;
@@ -99,8 +89,8 @@ void BM_ReadEveryConfigTable(benchmark::State& state) {
         rows = ConfigRead::ReadConfigList<benchconfig::LangRow>("LanguageConfig")->size() +
                ConfigRead::ReadConfigList<benchconfig::ImageRow>("MLanguageImageConfig")->size() +
                ConfigRead::ReadConfigList<benchconfig::VideoRow>("VideoBtnConfig")->size() +
-               ConfigRead::ReadConfigList<benchconfig::AudioRow>("AudioConfig")->size() +
-               ConfigRead::ReadConfigList<benchconfig::EffectRow>("EffectConfig")->size();
+               ConfigRead::ReadConfigList<resources_testing::AudioRow>("AudioConfig")->size() +
+               ConfigRead::ReadConfigList<resources_testing::EffectRow>("EffectConfig")->size();
         info->MyAssetPackage()->Unload(true);
         ConfigRead::configRes.reset();
         platform::Resources::UnloadUnusedAssets();

@@ -5,53 +5,28 @@
 #include <string>
 
 #include "framework/DataManagerPool.h"
-#include "framework/EngineFolders.h"
-#include "framework/GameFrameEntry.h"
 #include "game/AudioParams.h"
 #include "game/ConfigMgr.h"
 #include "game/GameModel.h"
-#include "resources/AssetbundleModule.h"
-#include "resources/ResourcesModule.h"
-#include "resources/VersionMondule.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
-
-using framework::GameFrameEntry;
-
-const std::string kStreaming = std::string(QUELLMOOR_BINARY_DIR) + "/app/StreamingAssets";
 
 // The configuration package the build packed from content/, read as the game's start-up reads it.
 class PackedConfig : public game_tests::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(std::filesystem::exists(kStreaming + "/Android")) << "the build packs content/ there";
-        framework::EngineFolders::Set({root + "/app/Data", root + "/persistent", kStreaming});
-        resources::ResourcesModule::bundleServices.reset();
-        Boot();
-        std::shared_ptr<resources::ResourcesInfo> config;
-        GameFrameEntry::GetModule<resources::ResourcesModule>().LoadAsset(
-            "Data/Config", [&](const std::shared_ptr<resources::ResourcesInfo>& info) { config = info; });
-        ASSERT_TRUE(RunUntil([&] { return config != nullptr; }, 600));
+        ASSERT_TRUE(std::filesystem::exists(kPackedStreaming + "/Android"))
+            << "the build packs content/ there";
+        UsePackedStreaming();
+        ASSERT_NO_FATAL_FAILURE(BootModules());
+        const auto config = LoadPackedConfig();
+        ASSERT_TRUE(config);
         ASSERT_TRUE(config->MyAssetPackage());
         logLines.clear();
         Config().SetConfigABRes(config);
         Config().Initialize();
-    }
-
-    void Boot() {
-        bool version = false, assets = false, loaded = false;
-        GameFrameEntry::Initialize(GameFrameEntry::GetModule<resources::VersionMondule>(),
-                                   [&] { version = true; });
-        ASSERT_TRUE(RunUntil([&] { return version; }, 600));
-        GameFrameEntry::Initialize(GameFrameEntry::GetModule<resources::AssetbundleModule>(),
-                                   [&] { assets = true; });
-        ASSERT_TRUE(RunUntil([&] { return assets; }, 600));
-        GameFrameEntry::Initialize(GameFrameEntry::GetModule<resources::ResourcesModule>(),
-                                   [&] { loaded = true; });
-        ASSERT_TRUE(loaded);
-        GameFrameEntry::Start();
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "framework/ConfigRead.h"
 #include "framework/EncryptedFileStore.h"
+#include "framework/EngineFolders.h"
 #include "framework/GameFrameEntry.h"
 #include "platform/DateTime.h"
 #include "platform/MainThread.h"
@@ -15,7 +16,9 @@
 #include "platform/assets/Texture2D.h"
 #include "resources/AssetPackageLoadManifestOperation.h"
 #include "resources/AssetPackageManager.h"
+#include "resources/AssetbundleModule.h"
 #include "resources/LoadHelper.h"
+#include "resources/ResourcesInfo.h"
 #include "resources/ResourcesModule.h"
 #include "resources/VersionMondule.h"
 
@@ -136,6 +139,35 @@ bool PackageTest::RunUntil(const std::function<bool()>& condition, int maxFrames
         StepGame(1);
     }
     return condition();
+}
+
+void PackageTest::UsePackedStreaming() {
+    framework::EngineFolders::Set({root + "/app/Data", root + "/persistent", kPackedStreaming});
+    resources::ResourcesModule::bundleServices.reset();
+}
+
+void PackageTest::BootModules() {
+    using framework::GameFrameEntry;
+    bool version = false, assets = false, loaded = false;
+    GameFrameEntry::Initialize(GameFrameEntry::GetModule<resources::VersionMondule>(),
+                               [&] { version = true; });
+    ASSERT_TRUE(RunUntil([&] { return version; }, 600));
+    GameFrameEntry::Initialize(GameFrameEntry::GetModule<resources::AssetbundleModule>(),
+                               [&] { assets = true; });
+    ASSERT_TRUE(RunUntil([&] { return assets; }, 600));
+    GameFrameEntry::Initialize(GameFrameEntry::GetModule<resources::ResourcesModule>(),
+                               [&] { loaded = true; });
+    ASSERT_TRUE(loaded);
+    GameFrameEntry::Start();
+}
+
+std::shared_ptr<resources::ResourcesInfo> PackageTest::LoadPackedConfig() {
+    // Held by the handler too, so that a load that ends after the wait has nothing to dangle.
+    auto config = std::make_shared<std::shared_ptr<resources::ResourcesInfo>>();
+    framework::GameFrameEntry::GetModule<resources::ResourcesModule>().LoadAsset(
+        "Data/Config", [config](const std::shared_ptr<resources::ResourcesInfo>& info) { *config = info; });
+    if (!RunUntil([&] { return *config != nullptr; }, 600)) return nullptr;
+    return *config;
 }
 
 }  // namespace resources_testing

@@ -10,6 +10,10 @@
 #include "resources/IBundleServices.h"
 #include "tests/framework/DataFolderFixture.h"
 
+namespace resources {
+class ResourcesInfo;
+}  // namespace resources
+
 namespace resources_testing {
 
 // A bundle service over a table the test fills: package name to file and enciphered mark.
@@ -60,6 +64,19 @@ protected:
     void StepGame(int frames, double dt = 1.0 / 60.0);
     // Steps the game until the condition holds, with a real-time limit; answers whether it held.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 100000);
+
+    // The streaming folder the build packs content/ into.
+    static inline const std::string kPackedStreaming =
+        std::string(QUELLMOOR_BINARY_DIR) + "/app/StreamingAssets";
+    // Sets the engine folders over the packed streaming folder, whose packages the game's own bundle service
+    // finds in place of the test's.
+    void UsePackedStreaming();
+    // Initialises the version, asset package and resources modules in the start-up's order, each once the one
+    // before has called back, then starts the modules.
+    void BootModules();
+    // The packed configuration package, loaded through the resources module as the start-up loads it; null
+    // when it does not load.
+    std::shared_ptr<resources::ResourcesInfo> LoadPackedConfig();
 
     std::shared_ptr<TableBundleServices> services;
     int packageFiles = 0;

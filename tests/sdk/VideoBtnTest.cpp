@@ -313,5 +313,30 @@ TEST_F(VideoBtnTest, AModelButtonFollowsTheVideoStatusMessageAndHasItsOwnPlayCoo
                                           framework::MsgDispatcher::Args(std::string("2")));
 }
 
+// What sets the model button apart from the screen button: no row check on its state, no click while videos
+// are not offered, and a play cool-down shared with the other model buttons.
+TEST_F(VideoBtnTest, AModelButtonKeepsItsOwnRules) {
+    auto& missing = NewButton<sdk::ModelVideoBtn>(42, "sdk.ModelVideoBtn");
+    missing.SetButtonState(BtnState::ActiveNotClick);
+    EXPECT_EQ(missing.btnstate(), BtnState::ActiveNotClick);
+
+    auto& first = NewButton<sdk::ModelVideoBtn>(1, "sdk.ModelVideoBtn");
+    auto& second = NewButton<sdk::ModelVideoBtn>(1, "sdk.ModelVideoBtn");
+    auto& screen = NewButton(1);
+    RunFrames(1);
+    first.IsCanShowAdsVideo = false;
+    screen.IsCanShowAdsVideo = false;
+    first.ClickVideoBtn();
+    EXPECT_EQ(Clicks(), 0u) << "refused while videos are not offered";
+    Click(screen);
+    EXPECT_EQ(Clicks(), 1u) << "the screen button asks only for its row";
+
+    first.IsCanShowAdsVideo = true;
+    first.ClickVideoBtn();
+    second.ClickVideoBtn();
+    EXPECT_EQ(Clicks(), 2u);
+    EXPECT_TRUE(Logged("目前正处于视频播放CD中:5"));
+}
+
 }  // namespace
 }  // namespace sdk_tests
