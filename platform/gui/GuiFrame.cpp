@@ -181,6 +181,7 @@ void GuiFrame::Reset() {
     State& state = State::Get();
     if (state.context) ImGui::DestroyContext(state.context);
     GuiFont::Reset();
+    GuiLayout::Reset();
     state = State{};
 }
 

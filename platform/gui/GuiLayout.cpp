@@ -187,6 +187,10 @@ void GuiLayout::EndFrame() {
     }
 }
 
+void GuiLayout::Reset() {
+    State::Get() = State{};
+}
+
 unsigned GuiLayout::NextId() {
     Scope& numbering = Numbering();
     return ImGui::GetCurrentWindow()->GetID(static_cast<int>(numbering.nextId++));

@@ -17,6 +17,8 @@ class GuiLayout {
 public:
     static void BeginFrame();
     static void EndFrame();
+    // Forgets what rows measured and where drags began.
+    static void Reset();
 
     // The id of the next control, by call order within its window.
     static unsigned NextId();

@@ -12,6 +12,8 @@ using platform::InputEvent;
 
 void GuiFixture::SetUp() {
     HeadlessWorld::SetUp();
+    // Drawing into a target makes its size the screen's: start every test on the design screen.
+    platform::Screen::SetSize(platform::Screen::kDesignWidth, platform::Screen::kDesignHeight);
     platform::Input::Attach(platform::World::Get());
     drawer_ = platform::SceneObject::Create("GUI")->AddComponent<GuiDrawer>();
 }
@@ -20,6 +22,7 @@ void GuiFixture::TearDown() {
     platform::gui::SetScale(1.0f);
     HeadlessWorld::TearDown();
     Input::Clear();
+    platform::Screen::SetSize(platform::Screen::kDesignWidth, platform::Screen::kDesignHeight);
 }
 
 void GuiFixture::Draw(std::function<void()> draw) {
