@@ -85,9 +85,10 @@ public:
             for (const auto& [key, row] : dicTarget) dicOrignal.emplace(key, nlohmann::json(row).get<TA>());
             return;
         }
+        const auto fields = TB::Fields();
+        const auto& first = std::get<0>(fields);
         for (const auto& entry : dicTarget) {
             const TB& row = entry.second;
-            const auto& first = std::get<0>(TB::Fields());
             framework::ConfigKey key = row.*(first.member);
             if (dicOrignal.contains(key)) continue;
             TA converted;

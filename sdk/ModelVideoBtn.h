@@ -6,9 +6,6 @@
 
 namespace sdk {
 
-class ModelVideoBtn;
-extern template class VideoBtnBase<ModelVideoBtn, platform::Behaviour>;
-
 // A video button on a clickable 3D object, with a play cool-down of its own apart from the screen buttons'.
 // It follows the video's readiness through the "VideoButtonStatus" message instead of being bound to the
 // video switch, and it ignores clicks while videos are not offered.

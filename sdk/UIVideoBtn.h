@@ -5,9 +5,6 @@
 
 namespace sdk {
 
-class UIVideoBtn;
-extern template class VideoBtnBase<UIVideoBtn, platform::Button>;
-
 // A screen button that plays a rewarded video and tells its listeners whether the reward was earned. It is
 // bound to the video switch, so that the SDK manager sets its state as the video's readiness changes, and it
 // shares its play cool-down with every screen button. Without a row it ignores states and clicks, and it
