@@ -33,8 +33,24 @@ const char* const kBuiltIn = R"json({
   "assetPacks": { "paths": {}, "downloadFolder": "assets", "downloadDelay": 2.0 },
   "camera": { "result": 1, "delay": 0.5 },
   "sensitiveWords": { "words": [], "delay": 0.3 },
-  "installedApps": []
+  "installedApps": [],
+  "location": {
+    "enabledByUser": true, "startDelay": 1.0, "latitude": 0.0, "longitude": 0.0, "altitude": 0.0,
+    "horizontalAccuracy": 0.0, "verticalAccuracy": 0.0
+  },
+  "accelerometer": { "acceleration": [0.0, -1.0, 0.0] },
+  "gyroscope": {
+    "updateInterval": 0.0167, "attitude": [0.0, 0.0, 0.0], "gravity": [0.0, -1.0, 0.0],
+    "rotationRate": [0.0, 0.0, 0.0], "rotationRateUnbiased": [0.0, 0.0, 0.0], "userAcceleration": [0.0, 0.0, 0.0]
+  },
+  "compass": { "headingAccuracy": 0.0, "magneticHeading": 0.0, "trueHeading": 0.0, "rawVector": [0.0, 0.0, 0.0] }
 })json";
+
+// The sensor readings that are vectors: three numbers each.
+bool IsVector(const std::string& where) {
+    return where == "accelerometer.acceleration" || where.starts_with("gyroscope.") ||
+           where == "compass.rawVector";
+}
 
 const json& BuiltIn() {
     static const json builtIn = json::parse(kBuiltIn);
@@ -117,6 +133,7 @@ private:
                 return Fail(where, "must be \"success\", \"fail\" or \"none\"");
         }
         if (value.is_object()) return Object(value, model, where);
+        if (IsVector(where) && value.size() != 3) return Fail(where, "must hold three numbers");
         if (value.is_array()) return Elements(value, where);
         return true;
     }
@@ -140,6 +157,8 @@ private:
                 for (const auto& [key, v] : e.items())
                     if (!v.is_string()) return Fail(w + "." + key, "must be a text");
                 if (!Object(e, OrderModel(), w)) return false;
+            } else if (IsVector(where)) {
+                if (!e.is_number()) return Fail(w, "must be a number");
             } else if (where == "installedApps") {
                 if (!e.is_number_integer()) return Fail(w, "must be a whole number");
             } else if (!e.is_string()) {
@@ -286,6 +305,10 @@ const json& DeviceSettings::Value(const std::string& section, const std::string&
 }
 double DeviceSettings::Seconds(const std::string& section, const std::string& key) const {
     return Value(section, key).get<double>();
+}
+glm::vec3 DeviceSettings::Vector(const std::string& section, const std::string& key) const {
+    const json& v = Value(section, key);
+    return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()};
 }
 bool DeviceSettings::Flag(const std::string& section, const std::string& key) const {
     return Value(section, key).get<bool>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/android/JavaValue.h"
@@ -45,6 +46,8 @@ public:
     std::string Text(const std::string& section, const std::string& key) const;
     std::int32_t Int(const std::string& section, const std::string& key) const;
     std::int64_t Long(const std::string& section, const std::string& key) const;
+    // A sensor reading of three numbers.
+    glm::vec3 Vector(const std::string& section, const std::string& key) const;
 
     const Json& root() const { return root_; }
 

@@ -44,4 +44,11 @@ std::size_t LoadedAssets::count() {
     return Table().size();
 }
 
+std::vector<std::shared_ptr<Asset>> LoadedAssets::All() {
+    std::vector<std::shared_ptr<Asset>> assets;
+    assets.reserve(Table().size());
+    for (const auto& e : Table()) assets.push_back(e.asset);
+    return assets;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/assets/Asset.h"
 
@@ -23,6 +24,8 @@ public:
     // Forgets every asset that nothing outside this table holds; answers how many went.
     static int ReleaseUnused();
     static std::size_t count();
+    // The assets held now, in the order they were loaded.
+    static std::vector<std::shared_ptr<Asset>> All();
 };
 
 }  // namespace platform

@@ -155,7 +155,8 @@ ImVec2 DragScroll(ImGuiWindow* view) {
     if (hovered) scroll.y -= io.MouseWheel * ImGui::GetFontSize() * 3.0f;
     if (hovered) scroll.x -= io.MouseWheelH * ImGui::GetFontSize() * 3.0f;
     const ImGuiID active = ImGui::GetActiveID();
-    const bool free = active == 0 || state.dragThroughBefore.contains(active);
+    // A press on the view's own background makes the view active as a window to move: that drag scrolls too.
+    const bool free = active == 0 || active == view->MoveId || state.dragThroughBefore.contains(active);
     if (state.dragScroll == view->ID && free && ImGui::IsMouseDragging(0)) {
         scroll.x -= io.MouseDelta.x;
         scroll.y -= io.MouseDelta.y;

@@ -102,6 +102,9 @@ TEST_F(DeviceFileTest, BadFileIsReportedWithItsPlaceAndChangesNothing) {
         {"null-section-key.json",
          R"({"answers": {"getDaysByFirstLaunch": 9}, "launcher": {"gameName": null}})",
          "'launcher.gameName' must be a text"},
+        {"short-vector.json", R"({"answers": {"getDaysByFirstLaunch": 9}, "gyroscope": {"gravity": [0, -1]}})",
+         "'gyroscope.gravity' must hold three numbers"},
+        {"text-vector.json", R"({"compass": {"rawVector": [1, "north", 3]}})", "'compass.rawVector[1]' must be a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

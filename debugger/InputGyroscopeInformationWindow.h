@@ -1,0 +1,18 @@
+#pragma once
+
+#include "debugger/InformationWindow.h"
+
+namespace debugger {
+
+// The gyroscope: on or off, and its readings while on.
+class InputGyroscopeInformationWindow : public InformationWindow {
+public:
+    std::string Title() const override { return "<b>Input Gyroscope Information</b>"; }
+    std::vector<InformationRow> Rows() const override;
+
+protected:
+    // "Enable" and "Disable" switch it on and off.
+    void DrawControls() override;
+};
+
+}  // namespace debugger
