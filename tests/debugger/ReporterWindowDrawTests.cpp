@@ -1,0 +1,129 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/Gui.h"
+#include "tests/debugger/ReporterFixture.h"
+#include "tests/platform/gui/GuiFixture.h"
+
+namespace {
+
+namespace gui = platform::gui;
+using reportertest::_LogType;
+using reportertest::ReporterWindow;
+
+// Places in GUI units with the default layout unit (21.5): the toolbar's buttons are 43 wide with 8 between
+// them, starting at the top-left corner; the list starts at 53 with rows 21.5 high and 4 apart.
+constexpr glm::vec2 kClear{21.0f, 21.0f};
+constexpr glm::vec2 kCollapse{72.0f, 21.0f};
+constexpr glm::vec2 kWarningFilter{375.0f, 21.0f};
+constexpr glm::vec2 kCopy{504.0f, 21.0f};
+constexpr glm::vec2 kSave{555.0f, 21.0f};
+glm::vec2 Row(int index) {
+    return {200.0f, 53.0f + 25.5f * static_cast<float>(index) + 10.0f};
+}
+
+class ReporterWindowDrawing : public reportertest::ReporterFixture<guitest::GuiFixture> {
+protected:
+    // The log tab shown, drawn every frame as the host draws the selected window.
+    ReporterWindow& Shown() {
+        ReporterWindow& reporter = MakeWindow();
+        reporter.OnEnter();
+        Draw([this] { window->OnDraw(); });
+        RunFrames(2);
+        return reporter;
+    }
+    void Click(glm::vec2 at) {
+        Press(at);
+        Release();
+        Frame();
+    }
+};
+
+TEST_F(ReporterWindowDrawing, TheToolbarClearsCollapsesAndFilters) {
+    ReporterWindow& reporter = Shown();
+    reporter.AddLog("same", "", _LogType::Log);
+    reporter.AddLog("same", "", _LogType::Log);
+    reporter.AddLog("careful", "", _LogType::Warning);
+    Frame();
+    Click(kCollapse);
+    EXPECT_TRUE(reporter.collapse);
+    EXPECT_EQ(reporter.currentLog().size(), 2u);
+    Click(kWarningFilter);
+    EXPECT_FALSE(reporter.showWarning);
+    EXPECT_EQ(reporter.currentLog().size(), 1u);
+    Click(kClear);
+    EXPECT_TRUE(reporter.logs().empty());
+}
+
+TEST_F(ReporterWindowDrawing, ClickingARowSelectsItAndCopyPutsItOnTheClipboard) {
+    ReporterWindow& reporter = Shown();
+    Click(kCopy);
+    EXPECT_EQ(gui::clipboard(), "No log selected");
+    reporter.AddLog("first", "at One()", _LogType::Log);
+    reporter.AddLog("second", "at Two()", _LogType::Error);
+    RunFrames(2);
+    Click(Row(1));
+    ASSERT_TRUE(reporter.selectedLog());
+    EXPECT_EQ(*reporter.selectedLog()->condition, "second");
+    Click(kCopy);
+    EXPECT_EQ(gui::clipboard(), "second\n\nat Two()");
+}
+
+TEST_F(ReporterWindowDrawing, TheSaveButtonWritesLogsTxt) {
+    ReporterWindow& reporter = Shown();
+    reporter.AddLog("kept", "here", _LogType::Warning);
+    Frame();
+    Click(kSave);
+    EXPECT_EQ(testing_support::ReadText(folder / "logs.txt"), "Warning\nkept\nhere\n");
+}
+
+TEST_F(ReporterWindowDrawing, OtherViewsDrawNothingAndOnlyTheGmViewUsesTheGmPanel) {
+    struct Case {
+        int storedView;
+        bool panelInUse;
+    };
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{3, false}, Case{4, true}}) {
+        platform::PlayerPrefs::SetInt("Reporter_currentView", c.storedView);
+        std::vector<bool> uses;
+        ReporterWindow& reporter = Shown();
+        reporter.SetGameCustomPanel([&uses](bool inUse) { uses.push_back(inUse); });
+        reporter.AddLog("a", "", _LogType::Log);
+        Frame();
+        Click(kClear);
+        EXPECT_EQ(reporter.logs().empty(), c.storedView == 1) << "view " << c.storedView;
+        ASSERT_FALSE(uses.empty());
+        EXPECT_EQ(uses.back(), c.panelInUse) << "view " << c.storedView;
+        Draw({});
+        window.reset();
+    }
+}
+
+TEST_F(ReporterWindowDrawing, AHiddenTabDrawsNothing) {
+    ReporterWindow& reporter = Shown();
+    std::vector<bool> uses;
+    reporter.SetGameCustomPanel([&uses](bool inUse) { uses.push_back(inUse); });
+    reporter.OnLeave();
+    reporter.AddLog("a", "", _LogType::Log);
+    Frame();
+    Click(kClear);
+    EXPECT_EQ(reporter.logs().size(), 1u);
+    EXPECT_TRUE(uses.empty());
+}
+
+TEST_F(ReporterWindowDrawing, AListAtItsEndFollowsNewMessages) {
+    ReporterWindow& reporter = Shown();
+    for (int i = 0; i < 100; ++i) {
+        reporter.AddLog("line " + std::to_string(i), "", _LogType::Log);
+        reporter.OnUpdate(0.0f, 0.0f);
+        Frame();
+    }
+    EXPECT_GT(reporter.startIndex(), 50) << "scrolled down with the new lines";
+    Click(Row(0));
+    ASSERT_TRUE(reporter.selectedLog());
+    EXPECT_GE(std::stoi(reporter.selectedLog()->condition->substr(5)), 50)
+        << "the first rows are out of view";
+}
+
+}  // namespace
