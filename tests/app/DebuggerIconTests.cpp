@@ -30,7 +30,7 @@ std::shared_ptr<platform::Texture2D> Shot(const testing_support::TempFolder& fol
     return ReadPng(folder / (name + ".png"));
 }
 
-// Pixels (from the top-left corner) that differ between two frames of the same size, inside or outside the
+// Pixels (rows from the top) that differ between two frames of the same size, inside or outside the
 // rectangle.
 struct Differences {
     int inside = 0;
@@ -43,8 +43,7 @@ Differences Compare(const platform::Texture2D& a, const platform::Texture2D& b, 
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             if (a.GetPixel(x, y) == b.GetPixel(x, y)) continue;
-            const int top = a.height() - 1 - y;
-            const bool in = x >= x0 && x < x1 && top >= y0 && top < y1;
+            const bool in = x >= x0 && x < x1 && y >= y0 && y < y1;
             ++(in ? found.inside : found.outside);
         }
     return found;

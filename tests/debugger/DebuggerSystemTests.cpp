@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "debugger/DebugCostomControl.h"
 #include "debugger/DebuggerSystem.h"
 #include "debugger/ReporterWindow.h"
 #include "platform/PlayerPrefs.h"
@@ -90,6 +91,21 @@ TEST_F(DebuggerHost, TheBuiltInWindowsAreRegisteredUnderTheirPathsInOrder) {
     for (const auto& group : groups) EXPECT_EQ(NamesAt(group.path), group.names) << group.path;
     EXPECT_EQ(host->GetDebuggerWindow("游戏日志").get(), &host->ConsoleWindow());
     EXPECT_TRUE(host->ConsoleWindow().Initialized) << "registration initialises the window";
+}
+
+struct LevelJump {
+    void JumpLevel(const std::string& level) { levels.push_back(level); }
+    std::vector<std::string> levels;
+};
+
+TEST_F(DebuggerHost, TheGmPageJoinsBehindTheBuiltInTabsAndLeavesWithTheGame) {
+    MakeHost();
+    LevelJump jump;
+    debugger::DebugCostomControl::AddFunction(
+        "跳关", debugger::DebugCostomControl::Callback::Bind(&jump, &LevelJump::JumpLevel), "JumpLevel");
+    EXPECT_EQ(NamesAt(""), (Names{"游戏日志", "Information", "Profiler", "Other", "GM"}));
+    framework::MsgDispatcher::SendMessage(framework::GlobalEventType::ExitGame);
+    EXPECT_EQ(NamesAt(""), (Names{"游戏日志", "Information", "Profiler", "Other"}));
 }
 
 TEST_F(DebuggerHost, TheIconShowsTheFrameRateAndItsButtonOpensTheFullWindow) {

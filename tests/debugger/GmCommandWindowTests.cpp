@@ -84,10 +84,12 @@ protected:
 };
 
 TEST_F(GmCommandWindow, TheFirstCommandRegistersThePageAtGmAndEachButtonRunsItsCommandWithTheText) {
-    DebugCostomControl::AddFunction("跳关", platform::Delegate<void(const std::string&)>::Bind(&commands, &Commands::JumpLevel),
-                                    "JumpLevel");
-    DebugCostomControl::AddFunction("加金币", platform::Delegate<void(const std::string&)>::Bind(&commands, &Commands::AddGold),
-                                    "AddGold");
+    DebugCostomControl::AddFunction(
+        "跳关", platform::Delegate<void(const std::string&)>::Bind(&commands, &Commands::JumpLevel),
+        "JumpLevel");
+    DebugCostomControl::AddFunction(
+        "加金币", platform::Delegate<void(const std::string&)>::Bind(&commands, &Commands::AddGold),
+        "AddGold");
     EXPECT_EQ(host.manager.DebuggerWindowRoot().GetDebuggerWindowNames(), std::vector<std::string>{"GM"});
     ASSERT_EQ(DebugCostomControl::Commands().size(), 2u);
     EXPECT_EQ(DebugCostomControl::Commands()[0].functionName, "跳关");
@@ -100,8 +102,9 @@ TEST_F(GmCommandWindow, TheFirstCommandRegistersThePageAtGmAndEachButtonRunsItsC
 }
 
 TEST_F(GmCommandWindow, AButtonPassesTheTypedTextAsTyped) {
-    DebugCostomControl::AddFunction("跳关", platform::Delegate<void(const std::string&)>::Bind(&commands, &Commands::JumpLevel),
-                                    "JumpLevel");
+    DebugCostomControl::AddFunction(
+        "跳关", platform::Delegate<void(const std::string&)>::Bind(&commands, &Commands::JumpLevel),
+        "JumpLevel");
     ShowGmPage();
     Click(kTextField);
     Type("2 30");
@@ -110,8 +113,8 @@ TEST_F(GmCommandWindow, AButtonPassesTheTypedTextAsTyped) {
     EXPECT_EQ(commands.jumps, std::vector<std::string>{"12 30"});
     // The text outlives the game's exit; the commands do not.
     MsgDispatcher::SendMessage(framework::GlobalEventType::ExitGame);
-    DebugCostomControl::AddFunction("加金币", DebugCostomControl::Callback::Bind(&commands, &Commands::AddGold),
-                                    "AddGold");
+    DebugCostomControl::AddFunction(
+        "加金币", DebugCostomControl::Callback::Bind(&commands, &Commands::AddGold), "AddGold");
     EXPECT_EQ(DebugCostomControl::Text(), "12 30");
     ShowGmPage();
     Click(kTextField);
@@ -169,10 +172,10 @@ TEST_F(GmCommandWindow, ThePageReadBeforeAnyCommandSaysNoneIsRegistered) {
 
 TEST_F(GmCommandWindow, AReleaseBuildLeavesNoTrace) {
     DebugBuild(false);
-    DebugCostomControl::AddFunction("跳关", DebugCostomControl::Callback::Bind(&commands, &Commands::JumpLevel),
-                                    "JumpLevel");
-    DebugCostomControl::AddFunction("跳关", DebugCostomControl::Callback::Bind(&commands, &Commands::JumpLevel),
-                                    "JumpLevel");
+    DebugCostomControl::AddFunction(
+        "跳关", DebugCostomControl::Callback::Bind(&commands, &Commands::JumpLevel), "JumpLevel");
+    DebugCostomControl::AddFunction(
+        "跳关", DebugCostomControl::Callback::Bind(&commands, &Commands::JumpLevel), "JumpLevel");
     EXPECT_FALSE(DebugCostomControl::isInitialized());
     EXPECT_FALSE(host.Page());
     EXPECT_FALSE(MsgDispatcher::HasEventListener(framework::GlobalEventType::ExitGame));
@@ -181,16 +184,16 @@ TEST_F(GmCommandWindow, AReleaseBuildLeavesNoTrace) {
 
 TEST_F(GmCommandWindow, WithoutALiveHostRegistrationIsIgnored) {
     debugger::DebuggerHostLink::SetLive(nullptr);
-    DebugCostomControl::AddFunction("跳关", DebugCostomControl::Callback::Bind(&commands, &Commands::JumpLevel),
-                                    "JumpLevel");
+    DebugCostomControl::AddFunction(
+        "跳关", DebugCostomControl::Callback::Bind(&commands, &Commands::JumpLevel), "JumpLevel");
     EXPECT_FALSE(DebugCostomControl::isInitialized());
     EXPECT_TRUE(DebugCostomControl::Commands().empty());
 }
 
 TEST_F(GmCommandWindow, ACommandRegisteredBeforeTheHostIsOnIsKeptButThePageIsNotRegistered) {
     host.active = false;
-    DebugCostomControl::AddFunction("跳关", DebugCostomControl::Callback::Bind(&commands, &Commands::JumpLevel),
-                                    "JumpLevel");
+    DebugCostomControl::AddFunction(
+        "跳关", DebugCostomControl::Callback::Bind(&commands, &Commands::JumpLevel), "JumpLevel");
     EXPECT_EQ(DebugCostomControl::Commands().size(), 1u);
     host.active = true;
     EXPECT_FALSE(host.Page());

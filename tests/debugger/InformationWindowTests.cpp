@@ -76,27 +76,28 @@ TEST_F(InformationWindows, EveryPageHasItsTitleAndItsRowsFromFirstToLast) {
     const std::vector<Case> cases = {
         {std::make_shared<SystemInformationWindow>(), "<b>System Information</b>", 17, "Device Unique ID",
          "Supports Vibration"},
-        {std::make_shared<EnvironmentInformationWindow>(), "<b>Environment Information</b>", 26, "Product Name",
-         "Is Batch Mode"},
+        {std::make_shared<EnvironmentInformationWindow>(), "<b>Environment Information</b>", 26,
+         "Product Name", "Is Batch Mode"},
         {std::make_shared<ScreenInformationWindow>(), "<b>Screen Information</b>", 18, "Current Resolution",
          "Support Resolutions"},
         {std::make_shared<GraphicsInformationWindow>(), "<b>Graphics Information</b>", 46, "Device ID",
          "Supports Set Constant Buffer"},
         {std::make_shared<InputSummaryInformationWindow>(), "<b>Input Summary Information</b>", 13,
          "Back Button Leaves App", "Composition String"},
-        {std::make_shared<InputTouchInformationWindow>(), "<b>Input Touch Information</b>", 7, "Touch Supported",
-         "Touches"},
+        {std::make_shared<InputTouchInformationWindow>(), "<b>Input Touch Information</b>", 7,
+         "Touch Supported", "Touches"},
         {std::make_shared<InputLocationInformationWindow>(), "<b>Input Location Information</b>", 2,
          "Is Enabled By User", "Status"},
         {std::make_shared<InputAccelerationInformationWindow>(), "<b>Input Acceleration Information</b>", 3,
          "Acceleration", "Acceleration Events"},
-        {std::make_shared<InputGyroscopeInformationWindow>(), "<b>Input Gyroscope Information</b>", 1, "Enabled",
-         "Enabled"},
+        {std::make_shared<InputGyroscopeInformationWindow>(), "<b>Input Gyroscope Information</b>", 1,
+         "Enabled", "Enabled"},
         {std::make_shared<InputCompassInformationWindow>(), "<b>Input Compass Information</b>", 1, "Enabled",
          "Enabled"},
         {std::make_shared<SceneInformationWindow>(), "<b>Scene Information</b>", 9, "Scene Count",
          "Active Scene Root Count"},
-        {std::make_shared<PathInformationWindow>(), "<b>Path Information</b>", 5, "Data Path", "Console Log Path"},
+        {std::make_shared<PathInformationWindow>(), "<b>Path Information</b>", 5, "Data Path",
+         "Console Log Path"},
         {std::make_shared<TimeInformationWindow>(), "<b>Time Information</b>", 19, "Time Scale",
          "In Fixed Time Step"},
         {std::make_shared<WebPlayerInformationWindow>(), "<b>Web Player Information</b>", 1, "Absolute URL",
@@ -121,8 +122,11 @@ TEST_F(InformationWindows, EveryPageHasItsTitleAndItsRowsFromFirstToLast) {
 }
 
 TEST_F(InformationWindows, TheTimeScaleIsNamedByItsPace) {
-    const std::vector<std::pair<float, std::string>> cases = {
-        {0.0f, "0 [Pause]"}, {-1.0f, "-1 [Pause]"}, {0.5f, "0.5 [Slower]"}, {1.0f, "1 [Normal]"}, {2.0f, "2 [Faster]"}};
+    const std::vector<std::pair<float, std::string>> cases = {{0.0f, "0 [Pause]"},
+                                                              {-1.0f, "-1 [Pause]"},
+                                                              {0.5f, "0.5 [Slower]"},
+                                                              {1.0f, "1 [Normal]"},
+                                                              {2.0f, "2 [Faster]"}};
     for (const auto& [scale, text] : cases) EXPECT_EQ(TimeInformationWindow::TimeScaleText(scale), text);
     TimeInformationWindow window;
     platform::Time::SetTimeScale(0.0f);
@@ -130,7 +134,8 @@ TEST_F(InformationWindows, TheTimeScaleIsNamedByItsPace) {
     platform::Time::SetTimeScale(2.0f);
     EXPECT_EQ(Value(window, "Time Scale"), "2 [Faster]");
     RunFrames(3);
-    EXPECT_EQ(Value(window, "Frame Count"), std::to_string(platform::Time::frameCount())) << "read at every draw";
+    EXPECT_EQ(Value(window, "Frame Count"), std::to_string(platform::Time::frameCount()))
+        << "read at every draw";
 }
 
 TEST_F(InformationWindows, SleepTimeoutAndBatteryLevelHaveTheirSpecialTexts) {
@@ -140,9 +145,9 @@ TEST_F(InformationWindows, SleepTimeoutAndBatteryLevelHaveTheirSpecialTexts) {
     EXPECT_EQ(Value(screen, "Sleep Timeout"), "Never Sleep");
     platform::Screen::SetSleepTimeout(30);
     EXPECT_EQ(Value(screen, "Sleep Timeout"), "30");
-    EXPECT_EQ(Value(screen, "Current Resolution"),
-              std::to_string(platform::Screen::width()) + " x " + std::to_string(platform::Screen::height()) +
-                  " @ 60Hz");
+    EXPECT_EQ(Value(screen, "Current Resolution"), std::to_string(platform::Screen::width()) + " x " +
+                                                       std::to_string(platform::Screen::height()) +
+                                                       " @ 60Hz");
     EXPECT_EQ(SystemInformationWindow::BatteryLevelText(-1.0f), "Unavailable");
     EXPECT_EQ(SystemInformationWindow::BatteryLevelText(0.854f), "85%");
     EXPECT_EQ(SystemInformationWindow::BatteryLevelText(1.0f), "100%");
@@ -159,9 +164,9 @@ TEST_F(InformationWindows, LocationRowsBeyondTheStatusShowOnlyWhileTheServiceRun
     EXPECT_EQ(window->Rows().size(), 2u);
     RunSeconds(0.6);
     EXPECT_EQ(Value(*window, "Status"), "Running");
-    EXPECT_EQ(Titles(*window), (std::vector<std::string>{"Is Enabled By User", "Status", "Horizontal Accuracy",
-                                                         "Vertical Accuracy", "Longitude", "Latitude", "Altitude",
-                                                         "Timestamp"}));
+    EXPECT_EQ(Titles(*window), (std::vector<std::string>{"Is Enabled By User", "Status",
+                                                         "Horizontal Accuracy", "Vertical Accuracy",
+                                                         "Longitude", "Latitude", "Altitude", "Timestamp"}));
     EXPECT_EQ(Value(*window, "Latitude"), "48.25");
     EXPECT_EQ(Value(*window, "Longitude"), "11.5");
     Click(kDisable);

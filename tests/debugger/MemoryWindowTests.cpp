@@ -37,7 +37,8 @@ protected:
         platform::LoadedAssets::Add(std::make_shared<platform::Texture2D>(name, width, height), kOwner);
     }
     static void Text(const std::string& name, std::size_t length) {
-        platform::LoadedAssets::Add(std::make_shared<platform::TextAsset>(name, std::string(length, 'x')), kOwner);
+        platform::LoadedAssets::Add(std::make_shared<platform::TextAsset>(name, std::string(length, 'x')),
+                                    kOwner);
     }
 
     std::shared_ptr<RuntimeMemoryInformationWindow> textures =
@@ -101,9 +102,10 @@ TEST_F(MemoryWindows, ASnapshotWithoutDuplicatesUsesTheShortLineAndTheNextSnapsh
     Texture("Gold", 2, 2);
     textures->TakeSample();
     EXPECT_EQ(textures->duplicateSampleCount(), 1);
-    EXPECT_EQ(textures->SampleText(),
-              "<b>2 Textures (32 Bytes) obtained at 2026-12-30 14:05:09, while 1 Textures (16 Bytes) might be "
-              "duplicated.</b>");
+    EXPECT_EQ(
+        textures->SampleText(),
+        "<b>2 Textures (32 Bytes) obtained at 2026-12-30 14:05:09, while 1 Textures (16 Bytes) might be "
+        "duplicated.</b>");
 }
 
 TEST_F(MemoryWindows, AThousandObjectsAreCountedButOnlyTheLargest300Listed) {

@@ -18,17 +18,9 @@ using debugger::ScrollableDebuggerWindowBase;
 
 TEST(ByteLengthText, EachUnitStartsAtItsPowerOf1024WithTwoDecimals) {
     const std::vector<std::pair<std::int64_t, std::string>> cases = {
-        {0, "0 Bytes"},
-        {1023, "1023 Bytes"},
-        {1024, "1.00 KB"},
-        {1536, "1.50 KB"},
-        {1048575, "1024.00 KB"},
-        {1048576, "1.00 MB"},
-        {5LL << 30, "5.00 GB"},
-        {3LL << 40, "3.00 TB"},
-        {1LL << 50, "1.00 PB"},
-        {1LL << 60, "1.00 EB"},
-        {INT64_MAX, "8.00 EB"},
+        {0, "0 Bytes"},          {1023, "1023 Bytes"},   {1024, "1.00 KB"},      {1536, "1.50 KB"},
+        {1048575, "1024.00 KB"}, {1048576, "1.00 MB"},   {5LL << 30, "5.00 GB"}, {3LL << 40, "3.00 TB"},
+        {1LL << 50, "1.00 PB"},  {1LL << 60, "1.00 EB"}, {INT64_MAX, "8.00 EB"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(ScrollableDebuggerWindowBase::GetByteLengthString(bytes), text) << bytes;

@@ -76,6 +76,57 @@ TEST_F(SettingsWindow, AStoredLayoutSurvivesIntoTheNextHost) {
     EXPECT_EQ(host->WindowRect(), (Rect{20.0f, 30.0f, 400.0f, 300.0f}));
 }
 
+// Places on the settings page in the full window at its default place, in GUI units: the rows' centres,
+// the "-" and "+" buttons at the two ends of a slider row, the fourth preset ("2.0x").
+constexpr float kWidthRowY = 269.0f;
+constexpr float kScaleRowY = 356.0f;
+constexpr glm::vec2 kMinus{101.0f, kWidthRowY};
+constexpr glm::vec2 kPlus{627.0f, kWidthRowY};
+constexpr glm::vec2 kPreset2x{290.0f, 412.0f};
+constexpr glm::vec2 kResetLayout{330.0f, 461.0f};
+
+TEST_F(SettingsWindow, HeldRepeatButtonsStepTheWidthOncePerFrame) {
+    MakeHost();
+    ShowSettings();
+    Press(kPlus);
+    RunFrames(3);
+    Release();
+    const float raised = host->WindowRect().width;
+    EXPECT_GE(raised, 643.0f);
+    EXPECT_LE(raised, 645.0f);
+    Press(kMinus);
+    RunFrames(3);
+    Release();
+    EXPECT_LT(host->WindowRect().width, raised);
+    EXPECT_FLOAT_EQ(host->WindowRect().height, 600.0f) << "the width row changes only the width";
+}
+
+TEST_F(SettingsWindow, APresetButtonSetsTheScaleAndResetLayoutGoesBackToScaleOne) {
+    platform::Screen::SetSize(1440, 2560);
+    MakeHost();
+    ASSERT_FLOAT_EQ(host->WindowScale(), 2.0f);
+    host->SetWindowScale(1.0f);
+    ShowSettings();
+    Click(kPreset2x);
+    EXPECT_FLOAT_EQ(host->WindowScale(), 2.0f);
+    RunFrames(2);
+    host->SetWindowRect({10.0f, 10.0f, 640.0f, 590.0f});
+    RunFrames(2);
+    Click(kResetLayout);
+    EXPECT_FLOAT_EQ(host->WindowScale(), 1.0f) << "1, not the screen's 2";
+    EXPECT_EQ(host->WindowRect(), DebuggerSystem::DefaultWindowRect);
+}
+
+TEST_F(SettingsWindow, DraggingTheScaleSliderChangesTheScaleWithinItsRange) {
+    MakeHost();
+    ShowSettings();
+    Press({250.0f, kScaleRowY});
+    Move({700.0f, kScaleRowY});
+    Release();
+    EXPECT_GT(host->WindowScale(), 1.0f);
+    EXPECT_LE(host->WindowScale(), 4.0f);
+}
+
 // A layout value out of range, and where the page's slider row puts it back.
 struct ClampCase {
     const char* name;
