@@ -50,7 +50,8 @@ void DebugCostomControl::Init() {
     GameCustomDatas.clear();
     GameCustomDatasAc.clear();
     instance = std::make_shared<DebugCostomControl>();
-    framework::MsgDispatcher::AddEventListener(framework::GlobalEventType::ExitGame, &DebugCostomControl::OnExitGame);
+    framework::MsgDispatcher::AddEventListener(framework::GlobalEventType::ExitGame,
+                                               &DebugCostomControl::OnExitGame);
     if (DebuggerHostLink* host = DebuggerHostLink::Live()) host->RegisterDebuggerWindow(kPath, instance, {});
     isInit = true;
 }

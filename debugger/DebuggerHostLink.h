@@ -16,7 +16,8 @@ class DebuggerHostLink {
 public:
     virtual ~DebuggerHostLink() = default;
 
-    virtual void RegisterDebuggerWindow(const std::string& path, std::shared_ptr<IDebuggerWindow> debuggerWindow,
+    virtual void RegisterDebuggerWindow(const std::string& path,
+                                        std::shared_ptr<IDebuggerWindow> debuggerWindow,
                                         const std::vector<std::any>& args) = 0;
     virtual bool UnregisterDebuggerWindow(const std::string& path) = 0;
 

@@ -16,10 +16,14 @@ namespace {
 
 std::string ChannelName(framework::EReleasePlatform platform) {
     switch (platform) {
-        case framework::EReleasePlatform::RPAndroid: return "RPAndroid";
-        case framework::EReleasePlatform::RPGoogle: return "RPGoogle";
-        case framework::EReleasePlatform::RPIOS: return "RPIOS";
-        case framework::EReleasePlatform::RPWebGL: return "RPWebGL";
+        case framework::EReleasePlatform::RPAndroid:
+            return "RPAndroid";
+        case framework::EReleasePlatform::RPGoogle:
+            return "RPGoogle";
+        case framework::EReleasePlatform::RPIOS:
+            return "RPIOS";
+        case framework::EReleasePlatform::RPWebGL:
+            return "RPWebGL";
     }
     return std::to_string(static_cast<int>(platform));
 }

@@ -14,8 +14,8 @@ std::vector<InformationRow> InputAccelerationInformationWindow::Rows() const {
     std::string eventText;
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (i > 0) eventText += "; ";
-        eventText +=
-            framework::Utility::Text::Format("{0}, {1}", T::Vector(events[i].acceleration), events[i].deltaTime);
+        eventText += framework::Utility::Text::Format("{0}, {1}", T::Vector(events[i].acceleration),
+                                                      events[i].deltaTime);
     }
     return {
         {"Acceleration", T::Vector(Accelerometer::acceleration())},

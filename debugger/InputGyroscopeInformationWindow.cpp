@@ -18,14 +18,15 @@ void InputGyroscopeInformationWindow::DrawControls() {
 std::vector<InformationRow> InputGyroscopeInformationWindow::Rows() const {
     std::vector<InformationRow> rows{{"Enabled", T::Bool(Gyroscope::enabled())}};
     if (!Gyroscope::enabled()) return rows;
-    rows.insert(rows.end(), {
-                                {"Update Interval", T::Float(Gyroscope::updateInterval())},
-                                {"Attitude", T::Vector(glm::degrees(glm::eulerAngles(Gyroscope::attitude())))},
-                                {"Gravity", T::Vector(Gyroscope::gravity())},
-                                {"Rotation Rate", T::Vector(Gyroscope::rotationRate())},
-                                {"Rotation Rate Unbiased", T::Vector(Gyroscope::rotationRateUnbiased())},
-                                {"User Acceleration", T::Vector(Gyroscope::userAcceleration())},
-                            });
+    rows.insert(rows.end(),
+                {
+                    {"Update Interval", T::Float(Gyroscope::updateInterval())},
+                    {"Attitude", T::Vector(glm::degrees(glm::eulerAngles(Gyroscope::attitude())))},
+                    {"Gravity", T::Vector(Gyroscope::gravity())},
+                    {"Rotation Rate", T::Vector(Gyroscope::rotationRate())},
+                    {"Rotation Rate Unbiased", T::Vector(Gyroscope::rotationRateUnbiased())},
+                    {"User Acceleration", T::Vector(Gyroscope::userAcceleration())},
+                });
     return rows;
 }
 

@@ -13,7 +13,8 @@ using T = InformationText;
 // reserves, the graphics driver's memory and a managed heap are not known here and show 0.
 std::vector<InformationRow> ProfilerInformationWindow::Rows() const {
     std::int64_t used = 0;
-    for (const platform::LoadedObject& object : platform::LoadedObjects::Find(platform::LoadedObjectKind::All))
+    for (const platform::LoadedObject& object :
+         platform::LoadedObjects::Find(platform::LoadedObjectKind::All))
         used += object.size;
     const std::string none = GetByteLengthString(0);
     return {

@@ -17,7 +17,8 @@ void RuntimeMemorySummaryWindow::TakeSample() {
     m_SampleTime = platform::DateTime::Now();
     m_SampleCount = 0;
     m_SampleSize = 0;
-    for (const platform::LoadedObject& object : platform::LoadedObjects::Find(platform::LoadedObjectKind::All)) {
+    for (const platform::LoadedObject& object :
+         platform::LoadedObjects::Find(platform::LoadedObjectKind::All)) {
         ++m_SampleCount;
         m_SampleSize += object.size;
         auto record = std::find_if(m_Records.begin(), m_Records.end(),

@@ -10,7 +10,10 @@ using platform::Time;
 using T = InformationText;
 
 std::string TimeInformationWindow::TimeScaleText(float timeScale) {
-    const char* pace = timeScale <= 0.0f ? "Pause" : timeScale < 1.0f ? "Slower" : timeScale > 1.0f ? "Faster" : "Normal";
+    const char* pace = timeScale <= 0.0f  ? "Pause"
+                       : timeScale < 1.0f ? "Slower"
+                       : timeScale > 1.0f ? "Faster"
+                                          : "Normal";
     return framework::Utility::Text::Format("{0} [{1}]", timeScale, pace);
 }
 

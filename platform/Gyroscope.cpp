@@ -25,8 +25,9 @@ void Gyroscope::SetEnabled(bool enabled) {
 }
 
 float Gyroscope::updateInterval() {
-    return Enabled() ? static_cast<float>(android::Device::Get().settings().Seconds("gyroscope", "updateInterval"))
-                     : 0.0f;
+    return Enabled()
+               ? static_cast<float>(android::Device::Get().settings().Seconds("gyroscope", "updateInterval"))
+               : 0.0f;
 }
 
 glm::quat Gyroscope::attitude() {

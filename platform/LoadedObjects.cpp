@@ -71,9 +71,7 @@ public:
         for (const auto& sub : asset->SubAssets()) AddAsset(sub);
     }
 
-    void AddMaterial(const std::shared_ptr<Material>& material) {
-        AddAsset(material);
-    }
+    void AddMaterial(const std::shared_ptr<Material>& material) { AddAsset(material); }
 
     void AddMesh(const Mesh* mesh) {
         if (!mesh || !seen_.insert(mesh).second) return;
@@ -99,12 +97,18 @@ public:
 private:
     static LoadedObjectKind KindOf(AssetType type) {
         switch (type) {
-            case AssetType::Texture2D: return LoadedObjectKind::Texture;
-            case AssetType::Material: return LoadedObjectKind::Material;
-            case AssetType::AudioClip: return LoadedObjectKind::AudioClip;
-            case AssetType::Font: return LoadedObjectKind::Font;
-            case AssetType::TextAsset: return LoadedObjectKind::TextAsset;
-            default: return LoadedObjectKind::All;
+            case AssetType::Texture2D:
+                return LoadedObjectKind::Texture;
+            case AssetType::Material:
+                return LoadedObjectKind::Material;
+            case AssetType::AudioClip:
+                return LoadedObjectKind::AudioClip;
+            case AssetType::Font:
+                return LoadedObjectKind::Font;
+            case AssetType::TextAsset:
+                return LoadedObjectKind::TextAsset;
+            default:
+                return LoadedObjectKind::All;
         }
     }
 

@@ -29,10 +29,14 @@ float Reading(const char* key) {
 
 const char* LocationServiceStatusName(LocationServiceStatus status) {
     switch (status) {
-        case LocationServiceStatus::Stopped: return "Stopped";
-        case LocationServiceStatus::Initializing: return "Initializing";
-        case LocationServiceStatus::Running: return "Running";
-        case LocationServiceStatus::Failed: return "Failed";
+        case LocationServiceStatus::Stopped:
+            return "Stopped";
+        case LocationServiceStatus::Initializing:
+            return "Initializing";
+        case LocationServiceStatus::Running:
+            return "Running";
+        case LocationServiceStatus::Failed:
+            return "Failed";
     }
     return "Stopped";
 }
@@ -54,7 +58,8 @@ void LocationService::Start() {
         state.status = LocationServiceStatus::Failed;
         return;
     }
-    if (status() == LocationServiceStatus::Running || state.status == LocationServiceStatus::Initializing) return;
+    if (status() == LocationServiceStatus::Running || state.status == LocationServiceStatus::Initializing)
+        return;
     state.status = LocationServiceStatus::Initializing;
     state.runsAt = Time::realtimeSinceStartup() + Settings().Seconds("location", "startDelay");
 }
@@ -65,9 +70,9 @@ void LocationService::Stop() {
 
 LocationInfo LocationService::lastData() {
     if (status() != LocationServiceStatus::Running) return {};
-    return {Reading("latitude"),           Reading("longitude"),
-            Reading("altitude"),           Reading("horizontalAccuracy"),
-            Reading("verticalAccuracy"),   static_cast<double>(DateTime::Now().milliseconds()) / 1000.0};
+    return {Reading("latitude"),         Reading("longitude"),
+            Reading("altitude"),         Reading("horizontalAccuracy"),
+            Reading("verticalAccuracy"), static_cast<double>(DateTime::Now().milliseconds()) / 1000.0};
 }
 
 }  // namespace platform

@@ -49,11 +49,16 @@ std::string SystemInfo::operatingSystem() {
 
 std::string SystemInfo::batteryStatus() {
     switch (SDL_GetPowerInfo(nullptr, nullptr)) {
-        case SDL_POWERSTATE_ON_BATTERY: return "Discharging";
-        case SDL_POWERSTATE_CHARGING: return "Charging";
-        case SDL_POWERSTATE_NO_BATTERY: return "NotCharging";
-        case SDL_POWERSTATE_CHARGED: return "Full";
-        default: return "Unknown";
+        case SDL_POWERSTATE_ON_BATTERY:
+            return "Discharging";
+        case SDL_POWERSTATE_CHARGING:
+            return "Charging";
+        case SDL_POWERSTATE_NO_BATTERY:
+            return "NotCharging";
+        case SDL_POWERSTATE_CHARGED:
+            return "Full";
+        default:
+            return "Unknown";
     }
 }
 
@@ -70,7 +75,8 @@ std::string SystemInfo::applicationIdentifier() {
 std::string SystemInfo::internetReachability() {
     const auto& settings = android::Device::Get().settings();
     if (settings.Answer<std::int32_t>("getNetworkingStateStatic") == 0) return "NotReachable";
-    return settings.Answer<bool>("isWifi") ? "ReachableViaLocalAreaNetwork" : "ReachableViaCarrierDataNetwork";
+    return settings.Answer<bool>("isWifi") ? "ReachableViaLocalAreaNetwork"
+                                           : "ReachableViaCarrierDataNetwork";
 }
 
 bool SystemInfo::isBatchMode() {

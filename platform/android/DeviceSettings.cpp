@@ -48,8 +48,8 @@ const char* const kBuiltIn = R"json({
 
 // The sensor readings that are vectors: three numbers each.
 bool IsVector(const std::string& where) {
-    return where == "accelerometer.acceleration" || where.starts_with("gyroscope.") ||
-           where == "compass.rawVector";
+    return where == "accelerometer.acceleration" || where == "compass.rawVector" ||
+           (where.starts_with("gyroscope.") && where != "gyroscope.updateInterval");
 }
 
 const json& BuiltIn() {

@@ -77,7 +77,7 @@ protected:
         device().Reset();
         const std::string file = platform::android::Device::FindDefaultFile(QUELLMOOR_SOURCE_DIR);
         ASSERT_FALSE(file.empty());
-        ASSERT_TRUE(device().Load(file));
+        ASSERT_TRUE(device().Load(file)) << device().lastError();
         auto* object = platform::SceneObject::Create(platform::android::kCallbackObject);
         recorder = object->AddComponent<CallbackRecorder>(AllCallbacks());
         logLines.clear();

@@ -32,7 +32,9 @@ protected:
         platform::LoadedAssets::DestroyOwnedBy(kOwner);
         HeadlessWorld::TearDown();
     }
-    static void Load(std::shared_ptr<platform::Asset> asset) { platform::LoadedAssets::Add(std::move(asset), kOwner); }
+    static void Load(std::shared_ptr<platform::Asset> asset) {
+        platform::LoadedAssets::Add(std::move(asset), kOwner);
+    }
     static const LoadedObject* Named(const std::vector<LoadedObject>& objects, const std::string& name,
                                      const std::string& type) {
         auto it = std::find_if(objects.begin(), objects.end(),
@@ -85,14 +87,16 @@ TEST_F(LoadedObjectsTest, SceneObjectsTheirComponentsMeshesAndRenderersMaterials
     const auto all = LoadedObjects::Find(LoadedObjectKind::All);
     EXPECT_TRUE(Named(all, "Box", "GameObject"));
     EXPECT_TRUE(Named(all, "Twin", "GameObject"));
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const LoadedObject& o) { return o.name == "Tri"; }), 1);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const LoadedObject& o) { return o.name == "Tri"; }),
+              1);
 }
 
 TEST(CultureTextTest, LettersCompareWithoutCaseFirstAndLowerCaseBreaksTies) {
     const std::vector<std::string> sorted = {"a", "A", "apple", "Apple", "b", "B", "Banana", "zebra"};
     std::vector<std::string> shuffled = {"Banana", "B", "zebra", "Apple", "a", "b", "apple", "A"};
-    std::sort(shuffled.begin(), shuffled.end(),
-              [](const std::string& x, const std::string& y) { return platform::CompareCultureText(x, y) < 0; });
+    std::sort(shuffled.begin(), shuffled.end(), [](const std::string& x, const std::string& y) {
+        return platform::CompareCultureText(x, y) < 0;
+    });
     EXPECT_EQ(shuffled, sorted);
     EXPECT_EQ(platform::CompareCultureText("Icon", "Icon"), 0);
 }
