@@ -230,9 +230,13 @@ void ReporterWindow::AddLog(const std::string& condition, const std::string& sta
     auto log = std::make_shared<Log>(
         Log{1, type, sharedCondition, sharedStacktrace, static_cast<int>(m_Samples.size()) - 1});
     logsMemUsage += (memory + log->GetMemoryUsage()) / kMegabyte;
-    if (logsMemUsage + graphMemUsage > m_MaxSize) {
+    const std::string limitLine = "Memory Usage Reach" + Shortest(m_MaxSize) + " mb So It is Cleared";
+    // The limit line always lands in the emptied list: under a limit smaller than the line itself, clearing
+    // for it would log it again, for ever.
+    const bool limitLineAlone = m_Logs.empty() && condition == limitLine;
+    if (logsMemUsage + graphMemUsage > m_MaxSize && !limitLineAlone) {
         clear();
-        platform::Log::Info("Memory Usage Reach" + Shortest(m_MaxSize) + " mb So It is Cleared");
+        platform::Log::Info(limitLine);
         return;
     }
     const bool isNew = !m_LogsDic.ContainsKey(condition, stacktrace);

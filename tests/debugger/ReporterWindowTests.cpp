@@ -197,6 +197,38 @@ TEST_F(ReporterWindowTest, PassingTheMemoryLimitClearsAndStartsWithTheLimitLine)
     EXPECT_GT(n, 40) << "about 0.4 MB a line";
 }
 
+// Adding calls out to the engine's log (the limit line), whose other subscribers may wait for threads that
+// log in turn: the drain must not hold the queue's lock while it adds.
+TEST_F(ReporterWindowTest, TheDrainHoldsNoLockWhileTheLimitLineGoesOut) {
+    ReporterWindow& reporter = MakeWindow();
+    reporter.SetMaxSize(400.0f /
+                        (1024.0f * 1024.0f));  // the 100-unit line passes it, the limit line does not
+    const int helper = platform::Log::Subscribe(
+        [](const std::string& message, const std::string&, platform::LogType) {
+            if (message.starts_with("Memory Usage Reach"))
+                std::thread([] { platform::Log::Info("from a helper"); }).join();
+        },
+        true);
+    platform::Log::Info(std::string(100, 'x'));
+    Update();
+    platform::Log::Unsubscribe(helper);
+    ASSERT_EQ(reporter.logs().size(), 1u);
+    EXPECT_TRUE(reporter.logs()[0]->condition->starts_with("Memory Usage Reach0.000381"));
+    EXPECT_EQ(reporter.queuedLogs(), 1u) << "another thread's line waits for the next pass";
+    Update();
+    EXPECT_EQ(*reporter.logs().back()->condition, "from a helper");
+}
+
+TEST_F(ReporterWindowTest, ALimitSmallerThanTheLimitLineStillEndsTheDrain) {
+    ReporterWindow& reporter = MakeWindow();
+    reporter.SetMaxSize(100.0f / (1024.0f * 1024.0f));
+    platform::Log::Info(std::string(100, 'x'));
+    Update();
+    ASSERT_EQ(reporter.logs().size(), 1u);
+    EXPECT_TRUE(reporter.logs()[0]->condition->starts_with("Memory Usage Reach"));
+    EXPECT_EQ(reporter.queuedLogs(), 0u);
+}
+
 TEST_F(ReporterWindowTest, ClearingForgetsMessagesSamplesAndCounts) {
     ReporterWindow& reporter = MakeWindow();
     reporter.AddLog("a", "", _LogType::Error);
