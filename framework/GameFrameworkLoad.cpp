@@ -34,7 +34,8 @@ std::string FrameText() {
 void GameFrameworkLoad::RegisterBootScene() {
     platform::SceneManager::RegisterScene(
         kSceneName,
-        R"({"roots": [{"name": "GameFrameworkLoad", "components": [{"type": "GameFrameworkLoad"}]}]})");
+        R"({"roots": [{"name": "GameFrameworkLoad", "components": [{"type": "GameFrameworkLoad"}]},
+                       {"name": "Reporter", "components": [{"type": "DebuggerSystem"}]}]})");
 }
 
 void GameFrameworkLoad::Awake() {
