@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Clock.h"
+#include "platform/GuardedCall.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Messages.h"
@@ -23,18 +24,6 @@ namespace {
 World*& Instance() {
     static World* world = nullptr;
     return world;
-}
-
-// A failing hook is logged like the engine does and the frame goes on.
-template <class F>
-void Guarded(const Object& where, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(e.what()) + " (in '" + where.name() + "')");
-    } catch (...) {
-        Log::Exception("Unknown exception (in '" + where.name() + "')");
-    }
 }
 
 }  // namespace
@@ -148,19 +137,19 @@ void World::DeliverApplicationEvents() {
     if (pendingPause_ >= 0) {
         const bool paused = pendingPause_ == 1;
         pendingPause_ = -1;
-        ForEachLive([paused](Behaviour& b) { Guarded(b, [&] { b.OnApplicationPause(paused); }); });
+        ForEachLive([paused](Behaviour& b) { GuardedCall(b, [&] { b.OnApplicationPause(paused); }); });
     }
     if (pendingFocus_ >= 0) {
         const bool focus = pendingFocus_ == 1;
         pendingFocus_ = -1;
-        ForEachLive([focus](Behaviour& b) { Guarded(b, [&] { b.OnApplicationFocus(focus); }); });
+        ForEachLive([focus](Behaviour& b) { GuardedCall(b, [&] { b.OnApplicationFocus(focus); }); });
     }
 }
 
 void World::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.OnApplicationQuit(); }); });
+    ForEachLive([](Behaviour& b) { GuardedCall(b, [&] { b.OnApplicationQuit(); }); });
 }
 
 std::size_t World::liveBehaviourCount() const {
@@ -169,7 +158,7 @@ std::size_t World::liveBehaviourCount() const {
 }
 
 void World::SendOnGUI() {
-    ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.OnGUI(); }); });
+    ForEachLive([](Behaviour& b) { GuardedCall(b, [&] { b.OnGUI(); }); });
 }
 
 void World::Step(double unscaledDeltaSeconds) {
@@ -185,12 +174,12 @@ void World::Step(double unscaledDeltaSeconds) {
     RunFixedSteps();
 
     RunStarts();
-    ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.Update(); }); });
+    ForEachLive([](Behaviour& b) { GuardedCall(b, [&] { b.Update(); }); });
 
     RoutineScheduler::Get().ResumeFrame();
     RunHooks(FramePhase::AfterRoutines);
 
-    ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.LateUpdate(); }); });
+    ForEachLive([](Behaviour& b) { GuardedCall(b, [&] { b.LateUpdate(); }); });
 
     RunHooks(FramePhase::Render);
     gui::GuiFrame::Run();
@@ -212,7 +201,7 @@ void World::RunFixedSteps() {
     while (fixedAccumulator_ >= clock.fixedDelta - 1e-9) {
         fixedAccumulator_ -= clock.fixedDelta;
         clock.inFixedStep = true;
-        ForEachLive([](Behaviour& b) { Guarded(b, [&] { b.FixedUpdate(); }); });
+        ForEachLive([](Behaviour& b) { GuardedCall(b, [&] { b.FixedUpdate(); }); });
         RunHooks(FramePhase::PhysicsStep);
         RunHooks(FramePhase::AfterPhysicsStep);
         clock.inFixedStep = false;
@@ -230,7 +219,7 @@ void World::RunStarts() {
             b->startQueued_ = false;
             if (!b->live_ || b->started_ || b->IsDestroying()) continue;
             b->started_ = true;
-            Guarded(*b, [&] { b->Start(); });
+            GuardedCall(*b, [&] { b->Start(); });
         }
     }
 }
@@ -257,7 +246,7 @@ void World::CompactLive() {
 void World::Awaken(Component& component) {
     if (component.awoken_) return;
     component.awoken_ = true;
-    Guarded(component, [&] { component.Awake(); });
+    GuardedCall(component, [&] { component.Awake(); });
 }
 
 void World::Enable(Behaviour& b) {
@@ -269,7 +258,7 @@ void World::Enable(Behaviour& b) {
         b.startQueued_ = true;
         startQueue_.push_back(b.Handle());
     }
-    Guarded(b, [&] { b.OnEnable(); });
+    GuardedCall(b, [&] { b.OnEnable(); });
 }
 
 void World::Disable(Behaviour& b) {
@@ -278,7 +267,7 @@ void World::Disable(Behaviour& b) {
     live_[static_cast<std::size_t>(b.slot_)] = nullptr;
     b.slot_ = -1;
     liveHoles_ = true;
-    Guarded(b, [&] { b.OnDisable(); });
+    GuardedCall(b, [&] { b.OnDisable(); });
 }
 
 void World::MarkTree(SceneObject& object) {
@@ -353,7 +342,7 @@ void World::DestroyObject(SceneObject& object) {
         Component* c = object.components_[i].get();
         if (c->removing_) continue;
         c->removing_ = true;
-        if (c->awoken_) Guarded(*c, [&] { c->OnDestroy(); });
+        if (c->awoken_) GuardedCall(*c, [&] { c->OnDestroy(); });
     }
     DestroyChildren(object);  // made by OnDestroy: they go with their parent
     // What is left is a child whose own removal is under way further up the stack: let it go.
@@ -384,7 +373,7 @@ void World::DestroyComponent(Component& component) {
         Disable(*b);
         RoutineScheduler::Get().StopHost(b);
     }
-    if (component.awoken_) Guarded(component, [&] { component.OnDestroy(); });
+    if (component.awoken_) GuardedCall(component, [&] { component.OnDestroy(); });
     component.Invalidate();
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&](const auto& c) { return c.get() == &component; });

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/GuardedCall.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -28,18 +29,6 @@ ColliderState* Resolve(const btCollisionObject& object, int index) {
     return parts.size() == 1 ? parts.front() : nullptr;
 }
 
-// A failing callback is logged, naming the object it ran on, and the others still run.
-template <class F>
-void Guarded(const SceneObject& where, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(e.what()) + " (in '" + where.name() + "')");
-    } catch (...) {
-        Log::Exception("Unknown exception (in '" + where.name() + "')");
-    }
-}
-
 // Every behaviour of the collider's object and of its body's object, disabled ones too, as the engine does;
 // what is destroyed or deactivated on the way gets nothing more.
 template <class F>
@@ -54,7 +43,7 @@ void Tell(const Ref<Collider>& collider, const Ref<Rigidbody>& body, F&& call) {
         for (const Ref<Behaviour>& behaviour : behaviours) {
             if (!behaviour || behaviour->IsDestroying() || !behaviour->IsAwake()) continue;
             if (!receiver->activeInHierarchy()) break;
-            Guarded(*receiver, [&] { call(*behaviour); });
+            GuardedCall(*receiver, [&] { call(*behaviour); });
         }
     }
 }
