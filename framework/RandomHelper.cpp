@@ -4,13 +4,14 @@
 
 #include "framework/CLog.h"
 #include "platform/Format.h"
+#include "platform/Random.h"
 
 namespace framework {
 namespace {
 
+// The engine's one random source, so that a seeded run draws the same numbers.
 std::mt19937& Generator() {
-    static std::mt19937 generator(static_cast<std::uint32_t>(RandomHelper::CreateSeed()));
-    return generator;
+    return platform::Random::Generator();
 }
 
 // Above this many candidates the distinct draws are made by rejection instead of from a filled pool.

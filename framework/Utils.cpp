@@ -9,6 +9,7 @@
 
 #include "platform/Input.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/Transform.h"
 // The one place where the framework asks the UI layer above it.
 #include "ui/ClickIsOverUI.h"
@@ -16,9 +17,9 @@
 namespace framework {
 namespace {
 
+// The engine's one random source, so that a seeded run draws the same numbers.
 std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
+    return platform::Random::Generator();
 }
 
 std::int64_t RoundedToEven(double value) {
