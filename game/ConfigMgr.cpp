@@ -10,6 +10,7 @@
 #include "framework/Utility.h"
 #include "game/AB_Model.h"
 #include "game/CustomConfigRead.h"
+#include "platform/ProcessState.h"
 #include "resources/ResourcesInfo.h"
 #include "sdk/AppInfoManager.h"
 
@@ -19,6 +20,8 @@ ConfigMgr& ConfigMgr::Instance() {
     if (!instance_) instance_ = std::make_unique<ConfigMgr>();
     return *instance_;
 }
+
+QUELLMOOR_PROCESS_STATE(ConfigMgr, [] { ConfigMgr::Reset(); });
 
 void ConfigMgr::Reset() {
     instance_.reset();

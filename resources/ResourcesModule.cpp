@@ -9,6 +9,7 @@
 #include "framework/TypeRegistration.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/SceneObject.h"
 #include "platform/assets/PackageIndex.h"
 #include "resources/AssetPackageManager.h"
@@ -18,6 +19,8 @@
 #include "resources/SceneLoader.h"
 
 namespace resources {
+
+QUELLMOOR_PROCESS_STATE(ResourcesModule, [] { ResourcesModule::bundleServices.reset(); });
 
 QUELLMOOR_REGISTER_TYPE(ResourcesModule, framework::GameFrameModule);
 

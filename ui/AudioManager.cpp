@@ -10,6 +10,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/render/Camera.h"
 #include "resources/KeywordEncryption.h"
 #include "sdk/SDKToolManager.h"
@@ -43,6 +44,8 @@ AudioManager& AudioManager::Instance() {
     if (!instance) instance = std::make_unique<AudioManager>();
     return *instance;
 }
+
+QUELLMOOR_PROCESS_STATE(AudioManager, [] { AudioManager::ResetInstance(); });
 
 void AudioManager::ResetInstance() {
     Singleton().reset();
