@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +21,10 @@
 #include "platform/TypeInfo.h"
 #include "platform/TypeRegistration.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIScreen.h"
 #include "resources/ResourcesModule.h"
@@ -194,6 +198,38 @@ TEST_F(MainScreen, TheScreensComeFromTheirPackedLayoutsWithEveryOutlet) {
         loading->sceneObject->transform().Find("Picture")->gameObject().GetComponent<platform::Image>();
     ASSERT_TRUE(picture->sprite());
     EXPECT_EQ(picture->sprite()->name(), "loading");
+}
+
+TEST_F(MainScreen, TheScreenDrawsItsCardsAndButtonsOverTheScene) {
+    Control().SetGold(600);  // GEAR sells, ARMY and CASTLE do not
+    auto window = Open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(PathShows(*window, {GameMainUI::kNextNode, GameMainUI::kAheadNode, GameMainUI::kAheadNode,
+                                    GameMainUI::kAheadNode, GameMainUI::kAheadNode, GameMainUI::kAheadNode,
+                                    GameMainUI::kAheadNode, GameMainUI::kAheadNode, GameMainUI::kAheadNode,
+                                    GameMainUI::kAheadNode, GameMainUI::kAheadNode, GameMainUI::kAheadNode,
+                                    GameMainUI::kAheadNode, GameMainUI::kAheadNode, GameMainUI::kAheadNode}));
+    RunFrames(1);
+    const std::string path = std::string(QUELLMOOR_BINARY_DIR) + "/main-screen.png";
+    ASSERT_TRUE(platform::Screenshot::Capture(path, 720, 1280));
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
+    std::string error;
+    const auto shot = platform::Texture2D::DecodePNG("main-screen", png, error);
+    ASSERT_TRUE(shot) << error;
+    // Points from the bottom left of the portrait screen.
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, 1279 - y); };
+    const auto gear = at(360, 200);
+    EXPECT_GT(gear.g, gear.r + 40) << "the affordable GEAR card is green";
+    for (const int x : {140, 580}) {
+        const auto grey = at(x, 200);
+        EXPECT_LT(std::abs(int(grey.r) - int(grey.g)), 24) << x << ": the cards out of reach are grey";
+        EXPECT_GT(grey.r, 110) << x;
+    }
+    const auto play = at(360, 420);
+    EXPECT_GT(play.r, play.b + 80) << "the orange start button";
+    const auto next = at(360 - 7 * 44, 1280 - 260);
+    EXPECT_GT(next.r, next.g + 80) << "the first node of the path is the red one";
 }
 
 TEST_F(MainScreen, TheLevelPathShowsThePageOfTheNextLevel) {
@@ -441,7 +477,7 @@ TEST_F(MainScreen, TheStartButtonReportsTheLevelAndHandsOverToThePlayScreen) {
     const auto starts = Reports("game_start");
     ASSERT_EQ(starts.size(), 1u);
     const auto record = nlohmann::json::parse(starts[0]);
-    EXPECT_EQ(record.value("mode_name", ""), "Normal");
+    EXPECT_EQ(record.value("game_name", ""), "Quellmoor");
     EXPECT_EQ(record.value("mode_level", 0), 7);
 }
 
