@@ -116,57 +116,64 @@ void GameMainUI::InitializeComponent() {
     castle_ = BindUpgrade("CASTLE");
 }
 
+// The set-up, in the order the screen has always followed: the video offers shown by the first refresh stay
+// on screen for this visit, because their counts are reset only after it.
 void GameMainUI::Awake() {
     GameControl& control = GameControl::I();
+    TakeTables();
+    RebuildLevelNodes();
+    ShowLevelPath();
+    BindUpgradeButtons();
+    SetShown(RemoveADS, false);
+    if (_args && control.LEVEL() == kRatingLevel)
+        if (auto* users = sdk::AppUserManager::Instance()) users->ShowEvaluate_M(nullptr);
+    Listen();
+    framework::MsgDispatcher::SendMessage(game::GameEvent::REFRESH_GOLD);
+    shop_refresh();
+    BindVideoButtons();
+    auto& lang = framework::GameFrameEntry::GetModule<ui::LangModule>();
+    SetText(Level_Num, lang.GetFormat("level", control.Show_Level() + 1));
+    if (GameSetting_Btn) ui::UIExtension::AddClick(*GameSetting_Btn, [this] { onOpenGameSettingUI(); });
+    if (auto* ads = sdk::AdsManager::Instance()) ads->HideBanner();
+    control.Look_ARMY_ADS_Count = 0;
+    control.Look_GEAR_ADS_Count = 0;
+    control.Look_CASTLE_ADS_Count = 0;
+    control.GetADS_Config();
+    if (Saviour_Entry_Btn) ui::UIExtension::AddClick(*Saviour_Entry_Btn, [this] { onOpenShopUI(); });
+    if (control.Is_Fail_Main == 1)
+        for (Upgrade* upgrade : {&castle_, &gear_, &army_}) Pulse(upgrade->affordable.get());
+}
+
+void GameMainUI::TakeTables() {
     game::ConfigMgr& config = game::ConfigMgr::Instance();
     dicLevelCfg = &config.dicLevelCfg;
     dicHeroPropertyCfg = &config.dicHeroPropertyCfg;
     dicFortressPropertyCfg = &config.dicFortressPropertyCfg;
     dicBuyHeroCfg = &config.dicBuyHeroCfg;
+}
 
-    RebuildLevelNodes();
-    ShowLevelPath();
-
+void GameMainUI::BindUpgradeButtons() {
     if (Main_Icon) ui::UIExtension::AddClick(*Main_Icon, [this] { OnClick_StarGame(); });
     if (castle_.affordable) ui::UIExtension::AddClick(*castle_.affordable, [this] { Up_CASTLE(); });
     if (gear_.affordable) ui::UIExtension::AddClick(*gear_.affordable, [this] { Up_GEAR(); });
     if (army_.affordable) ui::UIExtension::AddClick(*army_.affordable, [this] { Up_ARMY(); });
-    SetShown(RemoveADS, false);
+}
 
-    if (_args && control.LEVEL() == kRatingLevel)
-        if (auto* users = sdk::AppUserManager::Instance()) users->ShowEvaluate_M(nullptr);
-
-    refreshGold_ = framework::MsgDispatcher::EventHandler::Bind(this, &GameMainUI::onRefreshGold);
-    heroRefresh_ = framework::MsgDispatcher::EventHandler::Bind(this, &GameMainUI::onHERO_REFRESH);
-    adsBuySuccess_ = framework::MsgDispatcher::EventHandler::Bind(this, &GameMainUI::onAdsBuySuccess);
+void GameMainUI::Listen() {
+    using Handler = framework::MsgDispatcher::EventHandler;
+    refreshGold_ = Handler::Bind(this, &GameMainUI::onRefreshGold);
+    heroRefresh_ = Handler::Bind(this, &GameMainUI::onHERO_REFRESH);
+    adsBuySuccess_ = Handler::Bind(this, &GameMainUI::onAdsBuySuccess);
     framework::MsgDispatcher::AddEventListener(game::GameEvent::REFRESH_GOLD, refreshGold_);
     framework::MsgDispatcher::AddEventListener(game::GameEvent::HERO_SHOP_REFRESH, heroRefresh_);
     framework::MsgDispatcher::AddEventListener(kAdsBuySuccess, adsBuySuccess_);
-    framework::MsgDispatcher::SendMessage(game::GameEvent::REFRESH_GOLD);
+}
 
-    shop_refresh();
-
+void GameMainUI::BindVideoButtons() {
     if (army_.video) army_.video->AddVideoPlayCallBack([this](bool watched) { LookARMYVideoCall(watched); });
     if (gear_.video) gear_.video->AddVideoPlayCallBack([this](bool watched) { LookGEARVideoCall(watched); });
     if (castle_.video)
         castle_.video->AddVideoPlayCallBack([this](bool watched) { LookCASTLEVideoCall(watched); });
-
-    auto& lang = framework::GameFrameEntry::GetModule<ui::LangModule>();
-    SetText(Level_Num, lang.GetFormat("level", control.Show_Level() + 1));
-
-    if (GameSetting_Btn) ui::UIExtension::AddClick(*GameSetting_Btn, [this] { onOpenGameSettingUI(); });
-    if (auto* ads = sdk::AdsManager::Instance()) ads->HideBanner();
-
-    // After the refresh above, so that an offer it has shown stays on screen for this visit.
-    control.Look_ARMY_ADS_Count = 0;
-    control.Look_GEAR_ADS_Count = 0;
-    control.Look_CASTLE_ADS_Count = 0;
-    control.GetADS_Config();
-
-    if (Saviour_Entry_Btn) ui::UIExtension::AddClick(*Saviour_Entry_Btn, [this] { onOpenShopUI(); });
-
-    if (control.Is_Fail_Main == 1)
-        for (Upgrade* upgrade : {&castle_, &gear_, &army_}) Pulse(upgrade->affordable.get());
 }
 
 void GameMainUI::Dispose() {

@@ -101,6 +101,10 @@ private:
     };
 
     Upgrade BindUpgrade(const std::string& name);
+    void TakeTables();
+    void BindUpgradeButtons();
+    void Listen();
+    void BindVideoButtons();
     void RebuildLevelNodes();
     void ShowLevelPath();
     void ShowLevelNode(std::size_t node, int level, int current);
