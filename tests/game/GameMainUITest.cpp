@@ -337,6 +337,25 @@ TEST_F(MainScreen, TheCastleStopsAtItsCapAndAtTheEndOfItsTable) {
     EXPECT_EQ(Control().Gold(), 9900);
 }
 
+TEST_F(MainScreen, AMissingRowShowsMaxAndSellsNothing) {
+    Config().dicHeroPropertyCfg.erase(1);
+    Config().dicFortressPropertyCfg.erase(2);
+    auto window = Open();
+    ASSERT_TRUE(window);
+    for (const char* cost : {"GEAR_C_Cost_Num", "GEAR_N_Cost_Num", "CASTLE_C_Cost_Num", "CASTLE_N_Cost_Num"})
+        EXPECT_EQ(TextOf(*window, cost), "MAX") << cost;
+    EXPECT_EQ(TextOf(*window, "self_Power_num"), "0") << "no power without the GEAR row";
+    EXPECT_EQ(TextOf(*window, "enemy_Power"), "");
+    window->Up_GEAR();
+    window->Up_CASTLE();
+    Control().Look_GEAR_ADS_Count = 3;
+    window->LookGEARVideoCall(true);
+    EXPECT_EQ(Control().Cur_Soldier_Level(), 0);
+    EXPECT_EQ(Control().Fortress_Level(), 1);
+    EXPECT_EQ(Control().Gold(), 1500);
+    EXPECT_TRUE(Reports("activity_start").empty());
+}
+
 TEST_F(MainScreen, TheCastleDoesNotGrowPastTheFortresssLastStage) {
     auto* fortress = platform::SceneObject::Create("Fortress");
     for (const char* stage : {"XL_a", "XXL_b"}) {
