@@ -156,6 +156,15 @@ protected:
         const platform::TypeInfo* type = platform::TypeRegistry::FindByName(name);
         return type && type->fullName == name;
     }
+    // The screen as drawn, kept in the build folder to be looked at.
+    static std::shared_ptr<platform::Texture2D> Shot(const std::string& name) {
+        const std::string path = std::string(QUELLMOOR_BINARY_DIR) + "/" + name;
+        if (!platform::Screenshot::Capture(path, 720, 1280)) return nullptr;
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
+        std::string error;
+        return platform::Texture2D::DecodePNG(name, png, error);
+    }
     static std::vector<std::string> Reports(const std::string& key) {
         std::vector<std::string> texts;
         for (const auto& call : Phone().CallsTo("onNewEvent"))
@@ -198,6 +207,13 @@ TEST_F(MainScreen, TheScreensComeFromTheirPackedLayoutsWithEveryOutlet) {
         loading->sceneObject->transform().Find("Picture")->gameObject().GetComponent<platform::Image>();
     ASSERT_TRUE(picture->sprite());
     EXPECT_EQ(picture->sprite()->name(), "loading");
+    RunFrames(1);
+    const auto shot = Shot("loading-screen.png");
+    ASSERT_TRUE(shot);
+    const auto sky = shot->GetPixel(40, 40);
+    EXPECT_GT(sky.b, sky.r + 60) << "the picture covers the main screen: sky at the top";
+    const auto field = shot->GetPixel(360, 1240);
+    EXPECT_GT(field.g, field.b + 60) << "and the field at the bottom";
 }
 
 TEST_F(MainScreen, TheScreenDrawsItsCardsAndButtonsOverTheScene) {
@@ -210,13 +226,8 @@ TEST_F(MainScreen, TheScreenDrawsItsCardsAndButtonsOverTheScene) {
                                     GameMainUI::kAheadNode, GameMainUI::kAheadNode, GameMainUI::kAheadNode,
                                     GameMainUI::kAheadNode, GameMainUI::kAheadNode, GameMainUI::kAheadNode}));
     RunFrames(1);
-    const std::string path = std::string(QUELLMOOR_BINARY_DIR) + "/main-screen.png";
-    ASSERT_TRUE(platform::Screenshot::Capture(path, 720, 1280));
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
-    std::string error;
-    const auto shot = platform::Texture2D::DecodePNG("main-screen", png, error);
-    ASSERT_TRUE(shot) << error;
+    const auto shot = Shot("main-screen.png");
+    ASSERT_TRUE(shot);
     // Points from the bottom left of the portrait screen.
     const auto at = [&](int x, int y) { return shot->GetPixel(x, 1279 - y); };
     const auto gear = at(360, 200);
