@@ -67,14 +67,14 @@ TEST_F(RenderTextureTest, TheTargetsSizeIsTheCamerasPixelRectangle) {
 }
 
 TEST_F(RenderTextureTest, ATextureNoCameraDrawsIntoIsTransparentBlack) {
-    auto other = std::make_shared<RenderTexture>(8, 4, 0);
+    auto other = std::make_shared<RenderTexture>(16, 16, 0);
     photo->SetTargetTexture(other);
     EXPECT_EQ(target->camera(), nullptr);
     EXPECT_EQ(other->camera(), photo);
     const auto pixels = target->ReadBack();
     ASSERT_EQ(pixels.size(), 40u * 20u * 4u);
     EXPECT_EQ(At(pixels, 40, 20, 10), glm::u8vec4(0));
-    EXPECT_EQ(At(other->ReadBack(), 8, 4, 2), kRed);
+    EXPECT_EQ(At(other->ReadBack(), 16, 8, 8), kRed);
 }
 
 TEST_F(RenderTextureTest, ReadPixelsCopiesFromTheActiveTextureIntoPlace) {
