@@ -9,7 +9,9 @@
 #include "debugger/samples/RedDotTest2Trigger.h"
 #include "framework/AppSetting.h"
 #include "framework/GameFrameEntry.h"
+#include "platform/Instantiate.h"
 #include "platform/SceneObject.h"
+#include "platform/Template.h"
 #include "tests/support/HeadlessWorld.h"
 #include "ui/RedDotModule.h"
 
@@ -62,6 +64,20 @@ TEST_F(RedDotDemoTest, TheItemTakesItsKindsFromTheSceneListOrKeepsItsOwn) {
     item.redDotTypes = {7};
     item.SaveRedDotTyoes();
     EXPECT_EQ(item.redDotTypes, std::vector<int>{7});
+}
+
+TEST_F(RedDotDemoTest, ASceneSetsTheItemsKindsAndDotBeforeItRegisters) {
+    const auto tree = platform::Template::Parse("Item", R"({"name": "Item",
+      "components": [{"type": "GFCode.RedDotItem", "fields": {"redDots": [1], "redDotObj": "Dot"}}],
+      "children": [{"name": "Dot"}]})");
+    ASSERT_TRUE(tree);
+    auto* item = platform::Instantiate(*tree)->GetComponent<RedDotItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->redDotTypes, std::vector<int>{1});
+    ASSERT_NE(item->redDotObj(), nullptr);
+    TesrC::I().RedDotTest1Count = 6;
+    RunFrames(1);  // the first check
+    EXPECT_TRUE(Shown(*item));
 }
 
 TEST_F(RedDotDemoTest, TheFirstDotShowsFromSixAndAClickOnTheColliderHidesItAgain) {
