@@ -47,7 +47,8 @@ void IapNewControl::ReshNonConsumableState(const std::string& GameKey) {
 void IapNewControl::ReceiveProductHandle(const std::string& GameKey) {
     if (GameKey.empty()) return;
     if (GameKey == kRemoveAdsKey) {
-        framework::MsgDispatcher::SendMessage(IapEvent::ADS_BUY_SUCESS, framework::MsgDispatcher::Args(GameKey));
+        framework::MsgDispatcher::SendMessage(IapEvent::ADS_BUY_SUCESS,
+                                              framework::MsgDispatcher::Args(GameKey));
         return;
     }
     framework::MsgDispatcher::SendMessage(GameEvent::BUY_PRODUCT_SUCCESS,

@@ -11,6 +11,7 @@
 #include "framework/EncryptedFileStore.h"
 #include "framework/EngineFolders.h"
 #include "framework/MsgDispatcher.h"
+#include "game/GameControl.h"
 #include "game/GameEvent.h"
 #include "game/GameModel.h"
 #include "game/screens/IapEvent.h"
@@ -31,12 +32,14 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         game::IapNewControl::Reset();
+        game::GameControl::Reset();
         sdk::CashDataUtility::Reset();
         sdk::Util::DeleteCommodityInfo();
-        std::filesystem::copy_file(std::string(QUELLMOOR_SOURCE_DIR) + "/content/streaming/ProductConfigs.xml",
-                                   framework::EngineFolders::Current().streamingAssetsPath +
-                                       "/ProductConfigs.xml",
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(framework::EngineFolders::Current().streamingAssetsPath);
+        std::filesystem::copy_file(
+            std::string(QUELLMOOR_SOURCE_DIR) + "/content/streaming/ProductConfigs.xml",
+            framework::EngineFolders::Current().streamingAssetsPath + "/ProductConfigs.xml",
+            std::filesystem::copy_options::overwrite_existing);
         sdk::VexoSDKManager::InitSDK();
         AddPack(1, "quellmoor.goldpack", 1, 5000, 0, {});
         AddPack(2, "quellmoor.stonepack", 1, 0, 500, {});
@@ -50,6 +53,7 @@ protected:
     void TearDown() override {
         framework::DataManagerPool::Instance().OnRelease();
         game::IapNewControl::Reset();
+        game::GameControl::Reset();
         sdk::CashDataUtility::Reset();
         GameTest::TearDown();
     }
@@ -69,7 +73,8 @@ protected:
     void Listen() {
         for (const char* name : {game::GameEvent::BUY_PRODUCT_SUCCESS, game::IapEvent::ADS_BUY_SUCESS})
             framework::MsgDispatcher::AddEventListener(name, [this, name](const framework::MsgArgs& args) {
-                const auto* key = args && args->size() == 1 ? std::any_cast<std::string>(&args->at(0)) : nullptr;
+                const auto* key =
+                    args && args->size() == 1 ? std::any_cast<std::string>(&args->at(0)) : nullptr;
                 messages.push_back(std::string(name) + ":" + (key ? *key : "?"));
             });
     }
@@ -81,8 +86,17 @@ protected:
         ASSERT_TRUE(RunUntil([] { return game::IapNewControl::Instance().isInitialized; }, 600));
         Phone().ClearCallLog();
     }
-    static game::GameModel& Game() { return *framework::DataManagerPool::Instance().GetModel<game::GameModel>(); }
-    static game::IapModel& Iap() { return *framework::DataManagerPool::Instance().GetModel<game::IapModel>(); }
+    // Saves and lets the models go, as the game's exit does; the game control forgets the old model.
+    static void Release() {
+        framework::DataManagerPool::Instance().OnRelease();
+        game::GameControl::Reset();
+    }
+    static game::GameModel& Game() {
+        return *framework::DataManagerPool::Instance().GetModel<game::GameModel>();
+    }
+    static game::IapModel& Iap() {
+        return *framework::DataManagerPool::Instance().GetModel<game::IapModel>();
+    }
     // The game's save as it is on the disk now.
     static nlohmann::json SavedGame() {
         return nlohmann::json::parse(framework::EncryptedFileStore::ReadLocalDataFile("GameModel", true));

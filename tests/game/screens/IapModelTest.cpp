@@ -42,7 +42,7 @@ TEST_F(IapModelTest, TheSavedListIsReadBack) {
         EXPECT_EQ(Iap().data->buyProductList.has_value(), c.hasList);
         EXPECT_EQ(Iap().HasBuyProduct("orvandel.removeads"), c.bought);
         EXPECT_FALSE(Iap().HasBuyProduct("quellmoor.goldpack"));
-        framework::DataManagerPool::Instance().OnRelease();
+        Release();
     }
 }
 

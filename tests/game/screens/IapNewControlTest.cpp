@@ -31,7 +31,7 @@ TEST_F(IapNewControlTest, TheGamesStartUpLoadsTheProductTableOnceBeforeAnyPurcha
     // Leaving the game forgets the table; the next start of the game brings it back.
     framework::MsgDispatcher::SendMessage(framework::GlobalEventType::MineGameExitLogic);
     EXPECT_FALSE(control.isInitialized);
-    framework::DataManagerPool::Instance().OnRelease();
+    Release();
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(CountLogged("加载商品配置表="), 2);
     EXPECT_TRUE(control.GetProductByGameKey("quellmoor.goldpack"));
@@ -64,7 +64,8 @@ TEST_F(IapNewControlTest, RemoveAdsSendsItsMessageAndGrantsNoGoods) {
 }
 
 TEST_F(IapNewControlTest, AFailedOrUnstartedOrderGrantsNothing) {
-    for (const auto& order : {nlohmann::ordered_json{{"outcome", "fail"}}, nlohmann::ordered_json{{"starts", false}}}) {
+    for (const auto& order :
+         {nlohmann::ordered_json{{"outcome", "fail"}}, nlohmann::ordered_json{{"starts", false}}}) {
         SCOPED_TRACE(order.dump());
         Order(order);
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -73,7 +74,7 @@ TEST_F(IapNewControlTest, AFailedOrUnstartedOrderGrantsNothing) {
         RunSeconds(2.5);
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(Game().Gold(), gold);
-        framework::DataManagerPool::Instance().OnRelease();
+        Release();
     }
 }
 
@@ -81,7 +82,10 @@ TEST_F(IapNewControlTest, AFailedOrUnstartedOrderGrantsNothing) {
 // purchase.
 TEST_F(IapNewControlTest, ALatePaidPackIsGrantedThroughTheFailedOrders) {
     Order({{"failedOrders",
-            {{{"orderNo", "L1"}, {"prodId", "quellmoor.stonepack"}, {"platStatus", "1"}, {"clientStatus", "0"}}}}});
+            {{{"orderNo", "L1"},
+              {"prodId", "quellmoor.stonepack"},
+              {"platStatus", "1"},
+              {"clientStatus", "0"}}}}});
     ASSERT_NO_FATAL_FAILURE(Start());
     RunSeconds(0.5);
     EXPECT_EQ(messages, Strings{"BUY_PRODUCT_SUCCESS:quellmoor.stonepack"});
