@@ -277,7 +277,10 @@ def item_icon():
 
 
 if __name__ == "__main__":
+    import saviour_ui_art
+
     confirm_skin()
     publick_icon()
     publick_bk()
     item_icon()
+    saviour_ui_art.saviour_ui()
