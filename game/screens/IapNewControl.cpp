@@ -10,12 +10,13 @@
 namespace game {
 
 IapNewControl& IapNewControl::Instance() {
-    if (!instance) instance = std::make_unique<IapNewControl>();
+    if (!instance) instance = new IapNewControl();
     return *instance;
 }
 
 void IapNewControl::Reset() {
-    instance.reset();
+    delete instance;
+    instance = nullptr;
 }
 
 void IapNewControl::Init() {

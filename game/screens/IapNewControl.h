@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +46,9 @@ private:
 
     bool loading_ = false;
 
-    static inline std::unique_ptr<IapNewControl> instance;
+    // Made on first use and kept until the process ends, without a destructor run at exit: the procedure's
+    // destructor talks to the dispatcher and the purchase manager, which may be gone by then.
+    static inline IapNewControl* instance = nullptr;
 };
 
 }  // namespace game
