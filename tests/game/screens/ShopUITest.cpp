@@ -7,7 +7,9 @@
 #include "game/GameEvent.h"
 #include "game/screens/IapEvent.h"
 #include "platform/TypeInfo.h"
+#include "platform/ui/EventData.h"
 #include "tests/game/screens/ShopFixture.h"
+#include "ui/EventListener.h"
 
 namespace {
 
@@ -264,6 +266,22 @@ TEST_F(ShopUITest, ASaviourWithoutItsRowsShowsWhatItCanAndOffersNoAction) {
     card.Get_Btn->Press();
     EXPECT_EQ(Control().Get_Saviour_for_ID(1)->Normal_level, 1);
     EXPECT_EQ(Control().Stone(), 1000);
+}
+
+// The shop sets no click callback on its cards and rows; a click on one is logged, and one that is set runs.
+TEST_F(ShopUITest, AClickOnACardOrRowWithoutItsCallbackIsLogged) {
+    Packs({Pack(1, 1, "quellmoor.goldpack", "GoldPack_1")});
+    auto shop = Open({Saviour(1, 1, 0)});
+    ASSERT_TRUE(shop);
+    platform::PointerEventData click(nullptr);
+    ui::EventListener::Get(*shop->saviourlist[0]->sceneObject).OnPointerClick(click);
+    ui::EventListener::Get(*shop->propBglist[0]->sceneObject).OnPointerClick(click);
+    EXPECT_TRUE(Logged("救世主卡片没有设置点击回调"));
+    EXPECT_TRUE(Logged("礼包行没有设置点击回调"));
+    int clicked = 0;
+    shop->saviourlist[0]->onClick = [&](Saviour_Item&) { ++clicked; };
+    ui::EventListener::Get(*shop->saviourlist[0]->sceneObject).OnPointerClick(click);
+    EXPECT_EQ(clicked, 1);
 }
 
 TEST_F(ShopUITest, ClosingResetsTheVideoOffersAnnouncesAndReturnsToTheMainScreen) {
