@@ -268,6 +268,39 @@ TEST_F(ShopUITest, ASaviourWithoutItsRowsShowsWhatItCanAndOffersNoAction) {
     EXPECT_EQ(Control().Stone(), 1000);
 }
 
+// The packed atlas holds what the cards and packs ask for, by the names the tables give.
+TEST_F(ShopUITest, CardsAndPacksTakeTheirSpritesFromTheSaviourAtlas) {
+    auto owned = Saviour(1, 1, 0);
+    owned.Star_level = 2;
+    Packs({Pack(1, 2, "free_gold", "Free")});
+    auto shop = Open({owned, Saviour(2, 0, 0)});
+    ASSERT_TRUE(shop);
+    shop->OnPropTab();
+    ASSERT_EQ(shop->saviourlist.size(), 2u);
+    const auto name = [](const platform::Image* image) {
+        return image && image->sprite() ? image->sprite()->name() : std::string();
+    };
+    const auto face = [](const platform::Button* button) {
+        return button ? button->gameObject().GetComponent<platform::Image>() : nullptr;
+    };
+    const Saviour_Item& first = *shop->saviourlist[0];
+    const Saviour_Item& second = *shop->saviourlist[1];
+    const auto& slot = shop->propBglist[0]->slots[0];
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !name(second.Saviour_head_icon.get()).empty() &&
+                   !name(slot.Saviour_head_icon.get()).empty();
+        },
+        600));
+    RunFrames(2);
+    EXPECT_EQ(name(first.Saviour_head.get()), "star_bg2");
+    EXPECT_EQ(name(first.Saviour_head_icon.get()), "Aldric");
+    EXPECT_EQ(name(second.Saviour_head_icon.get()), "Brenna");
+    EXPECT_EQ(name(face(second.Get_Btn_2.get())), "yxlb_btn_012");
+    EXPECT_EQ(name(slot.Saviour_head_icon.get()), "shop_icon_gold");
+    EXPECT_EQ(slot.Saviour_head_icon->rectTransform()->sizeDelta(), glm::vec2(120.0f)) << "its own size";
+}
+
 // The shop sets no click callback on its cards and rows; a click on one is logged, and one that is set runs.
 TEST_F(ShopUITest, AClickOnACardOrRowWithoutItsCallbackIsLogged) {
     Packs({Pack(1, 1, "quellmoor.goldpack", "GoldPack_1")});
