@@ -37,10 +37,9 @@ struct Entry {
     LogType type;
 };
 
-// Colour codes are for a person at a terminal: not for files and pipes, nor when NO_COLOR asks for none.
-bool Coloured(std::FILE* stream) {
+bool NoColourAsked() {
     const char* noColour = std::getenv("NO_COLOR");
-    return (!noColour || !*noColour) && ::isatty(::fileno(stream)) == 1;
+    return noColour && *noColour;
 }
 
 struct LogState {
@@ -49,8 +48,7 @@ struct LogState {
     std::deque<Entry> pendingForMain;
     std::FILE* file = nullptr;
     bool console = true;
-    const bool colourOut = Coloured(stdout);
-    const bool colourErr = Coloured(stderr);
+    const bool noColour = NoColourAsked();
     int nextId = 1;
     std::thread::id mainThread = std::this_thread::get_id();
 };
@@ -110,7 +108,9 @@ void Deliver(const std::vector<SubscriptionPtr>& subscribers, const Entry& entry
 // captured together.
 void WriteConsole(const LogState& state, LogType type, const std::string& message) {
     std::FILE* stream = type == LogType::Log ? stdout : stderr;
-    const bool coloured = stream == stdout ? state.colourOut : state.colourErr;
+    // Colour codes are for a person at a terminal: not for files and pipes (asked at every line, as the
+    // stream may be redirected meanwhile), nor when NO_COLOR asks for none.
+    const bool coloured = !state.noColour && ::isatty(::fileno(stream)) == 1;
     const char* colour = coloured ? ConsoleColour(type) : "";
     std::fprintf(stream, "%s%s%s\n", colour, message.c_str(), *colour ? "\033[0m" : "");
     std::fflush(stream);
