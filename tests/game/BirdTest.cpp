@@ -170,4 +170,24 @@ TEST_F(BirdTest, TheEnemysBlastKillsThePlayersArchersInItsSmallerReach) {
     EXPECT_FALSE(far.isDead);
 }
 
+TEST_F(BirdTest, AHomingArrowThatFliesIntoAnEnemyArcherHurtsItAndSticksThroughThePhysics) {
+    game::Parabol& enemy = EnemyArcher("hero_enemy", {-100.0f, 0.0f, 0.0f});
+    EnemyArcher("hero_keeper", {-140.0f, 0.0f, 0.0f});
+    auto* body = enemy.gameObject().AddComponent<platform::Rigidbody>();
+    body->SetIsKinematic(true);
+    enemy.gameObject().AddComponent<platform::BoxCollider>()->SetSize({2.0f, 8.0f, 2.0f});
+    game::SimulateArrow& archer = SelfArcher("hero_0", {100.0f, 0.0f, 0.0f});
+    Control().self_Attack = 10;
+    Control().Temp_Enemy_List = {&enemy.transform()};
+    camera->move_Target = game::Move_Target::none;
+    RunSteps(1);
+    framework::MsgDispatcher::SendMessage(game::GameEvent::LAUNCH, framework::MsgDispatcher::Args(true));
+    ASSERT_TRUE(archer.sw);
+    RunSeconds(4.0, kStep);
+    EXPECT_EQ(enemy.HP(), 50);
+    EXPECT_TRUE(archer.bird->_landing);
+    EXPECT_FALSE(archer.sw) << "the arrow's contact ends the flight";
+    EXPECT_EQ(archer.bird->transform().parent(), enemy._MeshBody.get(enemy));
+}
+
 }  // namespace
