@@ -24,8 +24,9 @@ inline void RemoveUnit(std::vector<platform::Ref<platform::Transform>>& list,
 }
 
 template <class T>
-void RemoveRef(std::vector<platform::Ref<T>>& list, const T* item) {
-    list.erase(std::remove(list.begin(), list.end(), platform::Ref<T>(const_cast<T*>(item))), list.end());
+void RemoveRef(std::vector<platform::Ref<T>>& list, T* item) {
+    if (!item) return;
+    list.erase(std::remove(list.begin(), list.end(), platform::Ref<T>(item)), list.end());
 }
 
 }  // namespace game
