@@ -97,6 +97,25 @@ TEST_F(Camera_MoveTest, ThePlayersWatchHandsTheTurnOverByItsStepsOrOnceTheFirstA
     }
 }
 
+TEST_F(Camera_MoveTest, AHomingShotThatStartsToFallStartsTheEnemysWaitThroughTheWatch) {
+    game::Bird& arrow = Arrow("arrow", game::GameTags::selfarrow);
+    arrow.transform().SetPosition({60.0f, 10.0f, 0.0f});
+    Control().Cur_self_Bird = {&arrow};
+    const auto onEnemy = Counter(game::GameEvent::REFRESH_ONENEMY);
+    const auto launches = Counter(game::GameEvent::_Enemy_LAUNCH);
+    camera->ChangeTo_self_arrow();
+    RunSeconds(0.3);
+    // What a falling homing arrow writes.
+    camera->move_Target = Move_Target::Is_Follow_enemy_Fortress;
+    RunSeconds(0.5);
+    EXPECT_EQ(*onEnemy, 1) << "the watch's next step hands over";
+    RunSeconds(2.9);
+    EXPECT_EQ(*launches, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(*launches, 1) << "the enemy shoots 3 s after the hand-over";
+    EXPECT_EQ(camera->move_Target, Move_Target::Is_Follow_self_Fortress) << "no enemy arrow to watch";
+}
+
 TEST_F(Camera_MoveTest, TheCameraFollowsTheArrowAndTurnsToTheEnemyOncePastTheEnemyFortress) {
     game::Bird& arrow = Arrow("arrow", game::GameTags::selfarrow);
     arrow.transform().SetPosition({-160.0f, 30.0f, 0.0f});
