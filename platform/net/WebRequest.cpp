@@ -123,6 +123,7 @@ std::uint64_t WebRequest::maxBodyBytes() const {
 void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) {
     if (!Editable("the body limit")) return;
     transfer_->config.maxBodyBytes = bytes;
+    transfer_->config.maxBodyBytesSet = true;
 }
 
 void WebRequest::SetDownloadStream(DownloadStream stream) {
@@ -131,6 +132,10 @@ void WebRequest::SetDownloadStream(DownloadStream stream) {
 }
 
 WebRequestOperation WebRequest::Send() {
+    // A streamed body goes to its handler (a download to a file), not into memory: the default cap is for
+    // kept bodies.
+    auto& config = transfer_->config;
+    if (!transfer_->sent && transfer_->stream.onChunk && !config.maxBodyBytesSet) config.maxBodyBytes = 0;
     if (!transfer_->sent) transfer_->Start();
     return WebRequestOperation(transfer_);
 }

@@ -25,7 +25,8 @@ public:
     using Header = std::pair<std::string, std::string>;
 
     // Until set: the whole transfer may take 5 minutes, a stall (under 1 byte a second for 30 s) ends it,
-    // and a body may be 256 MiB, far above the largest answer or package the system loads.
+    // and a body kept in memory may be 256 MiB, far above the largest answer or package the system loads; a
+    // streamed body has no limit of its own.
     static constexpr double kDefaultTimeoutSeconds = 300.0;
     static constexpr std::uint32_t kDefaultLowSpeedBytes = 1;
     static constexpr double kDefaultLowSpeedSeconds = 30.0;
@@ -56,7 +57,7 @@ public:
     // error; 0 seconds turns the check off.
     void SetLowSpeedLimit(std::uint32_t bytesPerSecond, double seconds);
     // A body larger than this, announced or received, ends the request with a network error, streamed or
-    // kept; 0 takes any size.
+    // kept; 0 takes any size. A streamed request takes any size unless this is set.
     std::uint64_t maxBodyBytes() const;
     void SetMaxBodyBytes(std::uint64_t bytes);
     // Streams the body to the handlers instead of keeping it in downloadHandler().

@@ -138,9 +138,12 @@ TEST_F(Version, AListBeyondItsSizeLimitStopsTheStart) {
     const std::string list = Streaming("Android/Game/ABFiles.txt");
     Put(list, kList);
     std::filesystem::resize_file(list, (std::uintmax_t{16} << 20) + 1);  // sparse
+    const std::string failure = "加载ABFileStreaming错误：Response body larger than 16777216 bytes";
     EXPECT_FALSE(Initialise());
+    // The read on the transfer thread may take longer than the frames Initialise steps.
+    EXPECT_TRUE(RunUntil([&] { return Logged(failure); }));
+    EXPECT_EQ(completions, 0);
     EXPECT_FALSE(ResourcesModule::bundleServices);
-    EXPECT_TRUE(Logged("加载ABFileStreaming错误：Response body larger than 16777216 bytes"));
 }
 
 }  // namespace

@@ -113,11 +113,12 @@ TEST_F(WebRequestManagerTest, AGetReportsItsStartThenItsResponseWithTheUserData)
     auto& manager = WebRequestManager::Instance();
     EXPECT_EQ(&manager, &WebRequestManager::Instance());
     Calls calls;
+    Calls other;  // runs beside the first, on an agent of its own
     const int first =
         manager.AddWebRequest(http.Url("/hello"), std::any(std::string("mine")), calls.Callback());
-    const int second = manager.AddWebRequest(http.Url("/hello"), Calls().Callback());
+    const int second = manager.AddWebRequest(http.Url("/hello"), other.Callback());
     EXPECT_EQ(second, first + 1);
-    ASSERT_TRUE(RunUntil([&] { return calls.ended(); }));
+    ASSERT_TRUE(RunUntil([&] { return calls.ended() && other.ended(); }));
     EXPECT_EQ(calls.codes, (std::vector<int>{0, 1}));
     EXPECT_EQ(calls.body, "hello");
     EXPECT_EQ(std::any_cast<std::string>(calls.userData), "mine");

@@ -34,6 +34,7 @@ struct RequestConfig {
     double lowSpeedSeconds = 0.0;
     // The largest body; a larger one ends the transfer with a network error. 0 takes any size.
     std::uint64_t maxBodyBytes = 0;
+    bool maxBodyBytesSet = false;
 };
 
 // How a transfer ended, as the worker saw it.
