@@ -76,6 +76,11 @@ Json BattleContent::GameContentRoot() const {
     Json root = Object("GameContent");
     AddChild(root, CameraRig());
     AddChild(root, Sky());
+    // The sun shines from behind the camera, so that the faces the camera sees are lit.
+    Json light = Object("Directional Light");
+    Place(light, glm::vec3(0.0f, 120.0f, 0.0f), Euler(d_.lightEuler));
+    AddComponent(light, "Platform.Light");
+    AddChild(root, std::move(light));
     AddChild(root, Field());
     AddChild(root, PlayerFortress());
     AddChild(root, PlayerArchers());
@@ -139,7 +144,7 @@ Json BattleContent::CameraRig() const {
                   {"nearClipPlane", 1.0f},
                   {"farClipPlane", 2000.0f},
                   {"clearFlags", "SolidColor"},
-                  {"backgroundColor", Rgba(d_.Color("sky"))}});
+                  {"backgroundColor", Rgba(d_.Color("grass"))}});
     AddComponent(camera, "game.Camera_Move");
     AddChild(par, std::move(camera));
     return par;
@@ -174,7 +179,7 @@ Json BattleContent::Sky() const {
     const glm::vec4 hill = d_.Color("hill");
     for (int i = 0; i < 9; ++i) {
         const float x = -700.0f + i * 170.0f + (i % 2) * 40.0f;
-        const float height = 70.0f + (i % 3) * 35.0f;
+        const float height = 24.0f + (i % 3) * 10.0f;
         hills.AddSpike({x, 0.0f, 0.0f}, 110.0f, {x, height, 0.0f}, hill * (0.92f + 0.04f * (i % 3)));
     }
     Json range = Object("Hills");
@@ -224,8 +229,6 @@ Json BattleContent::PlayerFortress() const {
                                 {x, s.height + kCrenel * 0.5f, size.z * 0.5f - kCrenel * 0.5f},
                                 glm::vec3(kCrenel), stone));
         }
-        if (i == 0)
-            AddChild(stage, Box("Door", {0.0f, 2.0f, size.z * 0.5f}, {3.0f, 4.0f, 0.3f}, d_.Color("door")));
         if (i + 1 == d_.stages.size()) {
             AddChild(stage, Box("Flagpole", {size.x * 0.5f - 1.0f, s.height + 5.0f, -size.z * 0.5f + 1.0f},
                                 {0.3f, 10.0f, 0.3f}, d_.Color("wood")));
@@ -414,6 +417,7 @@ Json BattleContent::Balloon(const BalloonDescription& balloon, const Json& loose
     Place(down, {0.0f, -7.0f, 0.0f});
     SetActive(down, false);
     AddChild(floating, std::move(down));
+
     AddComponent(floating, "game.Floating",
                  {{"hot_air_Q", "hot_air_Q"},
                   {"hot_air_D", "hot_air_D"},
@@ -437,6 +441,7 @@ Json BattleContent::TreasureBox() const {
     AddChild(box, Box("Lid", {0.0f, 1.75f, 0.0f}, {2.7f, 0.5f, 1.9f}, d_.Color("box")));
     AddChild(box, Box("Lock", {0.0f, 1.3f, 0.95f}, {0.4f, 0.5f, 0.1f}, d_.Color("metal")));
     AddComponent(box, "game.TreasureBox");
+
     return box;
 }
 

@@ -93,6 +93,7 @@ BattleDescription FromJson(const json& tree) {
     d.floorTop = field.at("floorTop").get<float>();
     Range(field.at("x"), d.fieldX);
     Range(field.at("z"), d.fieldZ);
+    d.lightEuler = Vec3(tree.at("light").at("euler"));
     const json& camera = tree.at("camera");
     d.rigPosition = Vec3(camera.at("rig"));
     d.rigEuler = Vec3(camera.at("rigEuler"));

@@ -53,6 +53,7 @@ struct BattleDescription {
     float floorTop = 0.0f;
     float fieldX[2] = {0.0f, 0.0f};
     float fieldZ[2] = {0.0f, 0.0f};
+    glm::vec3 lightEuler{0.0f};  // the sun's rotation: it shines along its forward axis
     glm::vec3 rigPosition{0.0f};
     glm::vec3 rigEuler{0.0f};
     float cameraDistance = 0.0f;
