@@ -27,6 +27,14 @@ double Seconds(const std::string& text) {
     return value;
 }
 
+std::uint32_t Seed(const std::string& text) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw CommandLineError("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
+    return value;
+}
+
 void ScreenshotRequest(const std::string& text, Options& options) {
     if (!platform::Screenshot::ParseRequest(text, options.screenshotFile, options.screenshotFrame))
         throw CommandLineError("--screenshot needs FILE or FILE@FRAME with a frame number from 1, not '" +
@@ -72,6 +80,8 @@ Options CommandLine::Parse(int argc, const char* const* argv) {
             options.inputFile = value();
         else if (name == "--device")
             options.deviceFile = value();
+        else if (name == "--seed")
+            options.seed = Seed(value());
         else if (name == "--screenshot")
             ScreenshotRequest(value(), options);
         else if (name.starts_with("-"))
@@ -93,6 +103,7 @@ std::string CommandLine::Usage() {
            "  --log FILE       also write the engine log to FILE\n"
            "  --input FILE     play the scripted touches and keys in FILE\n"
            "  --device FILE    the simulated phone's answers, over content/device/default.json\n"
+           "  --seed N         start the random source from N (0-4294967295), so that a run replays\n"
            "  --screenshot FILE[@FRAME]\n"
            "                   write frame FRAME (default 1) as a PNG, drawn by the software renderer at\n"
            "                   720x1280; without --frames the run ends after that frame\n"

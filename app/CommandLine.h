@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +23,8 @@ struct Options {
     std::string logFile;
     std::string inputFile;
     std::string deviceFile;
+    // --seed N: the engine's random source starts from N, so that a run with the same input replays.
+    std::optional<std::uint32_t> seed;
     // --screenshot FILE[@FRAME]: the PNG of that frame (1 when none is given); empty for none.
     std::string screenshotFile;
     int screenshotFrame = 0;

@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/android/Device.h"
 #include "platform/android/MixedSoundPoolOutput.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     platform::Application::SetPersistentDataPath(options.dataDir);
     platform::Application::SetStreamingAssetsPath(options.assetsDir);
     if (!LoadDevice(options.deviceFile)) return 1;
+    if (options.seed) platform::Random::InitState(*options.seed);
     std::optional<platform::InputScript> script;
     try {
         if (!options.inputFile.empty()) script = platform::InputScript::Load(options.inputFile);

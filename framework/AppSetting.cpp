@@ -5,6 +5,7 @@
 #include "framework/FileManager.h"
 #include "framework/GamePath.h"
 #include "framework/StringTools.h"
+#include "platform/ProcessState.h"
 #include "resources/KeywordEncryption.h"
 
 namespace framework {
@@ -71,6 +72,8 @@ void AppSetting::OnProjectSettingLoaded(const std::optional<std::string>& text, 
     CLog::Warning("未加载成功工程配置表，如不需要请忽略");
     CLog::Warning(failure);
 }
+
+QUELLMOOR_PROCESS_STATE(AppSetting, [] { AppSetting::Reset(); });
 
 void AppSetting::Reset() {
     IsPortrait = false;

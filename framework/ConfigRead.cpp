@@ -2,10 +2,16 @@
 
 #include <stdexcept>
 
+#include "platform/ProcessState.h"
 #include "platform/assets/TextAsset.h"
 #include "resources/ResourcesInfo.h"
 
 namespace framework {
+
+QUELLMOOR_PROCESS_STATE(ConfigRead, [] {
+    ConfigRead::configRes.reset();
+    ConfigRead::IsUserEngineJson = false;
+});
 
 // The one place where the configuration layer reaches into the asset layer above it.
 std::optional<std::string> ConfigRead::TableText(const std::string& name, bool checkPackage,

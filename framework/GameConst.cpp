@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "framework/CLog.h"
+#include "platform/ProcessState.h"
 
 namespace framework {
 namespace {
@@ -18,6 +19,8 @@ GameConst& Values() {
 const GameConst& GameConst::Current() {
     return Values();
 }
+
+QUELLMOOR_PROCESS_STATE(GameConst, [] { GameConst::Set({}); });
 
 void GameConst::Set(const GameConst& values) {
     Values() = values;

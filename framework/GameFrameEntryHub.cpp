@@ -16,6 +16,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/SdkBridge.h"
 #include "platform/Application.h"
+#include "platform/ProcessState.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -176,6 +177,8 @@ std::optional<std::string> GameFrameEntry::ReadGameInfoConfig(const std::string&
     CLog::LogCode("加载多玩法信息配置表成功" + text);
     return std::nullopt;
 }
+
+QUELLMOOR_PROCESS_STATE(GameFrameEntryCollection, [] { GameFrameEntry::ResetCollectionState(); });
 
 void GameFrameEntry::ResetCollectionState() {
     GameMenuSceneName.clear();

@@ -12,6 +12,7 @@
 #include "framework/SdkBridge.h"
 #include "framework/TypeRegistration.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ProcessState.h"
 #include "platform/Ref.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -30,6 +31,8 @@ std::string FrameText() {
 }
 
 }  // namespace
+
+QUELLMOOR_PROCESS_STATE(GameFrameworkLoad, [] { GameFrameworkLoad::IsFirstEnterLoadScene = true; });
 
 void GameFrameworkLoad::RegisterBootScene() {
     platform::SceneManager::RegisterScene(

@@ -9,6 +9,7 @@
 #include "framework/FilePathHelper.h"
 #include "framework/UserDataKey.h"
 #include "framework/UserDataPrefs.h"
+#include "platform/ProcessState.h"
 
 namespace framework {
 namespace {
@@ -34,6 +35,8 @@ GamePath& GamePath::Instance() {
     if (!slot) slot.reset(new GamePath());
     return *slot;
 }
+
+QUELLMOOR_PROCESS_STATE(GamePath, [] { GamePath::Reset(); });
 
 void GamePath::Reset() {
     Slot().reset();

@@ -8,6 +8,7 @@
 #include "framework/SdkBridge.h"
 #include "framework/UserDataKey.h"
 #include "framework/UserDataPrefs.h"
+#include "platform/ProcessState.h"
 
 namespace framework {
 std::string GlobalData::LoginUserID() {
@@ -160,6 +161,8 @@ void GlobalData::CheckNewDay() {
     SetDay(installDay);
     MsgDispatcher::SendMessage(GlobalEventType::GameEnterNewDay, MsgDispatcher::Args(installDay, previous));
 }
+
+QUELLMOOR_PROCESS_STATE(GlobalData, [] { GlobalData::Reset(); });
 
 void GlobalData::Reset() {
     MineAppName = "-1";

@@ -1,7 +1,5 @@
 #include "framework/MD5Utils.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 
 #include <cerrno>
@@ -12,6 +10,7 @@
 
 #include "framework/CLog.h"
 #include "platform/Format.h"
+#include "platform/Md5.h"
 
 namespace framework {
 namespace {
@@ -29,21 +28,11 @@ std::string Hex(const unsigned char* digest, unsigned length) {
 // Feeds the digest from a reader that fills a buffer and answers how much it filled (0 at the end).
 template <class Read>
 std::string Digest(Read read) {
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    if (!context || EVP_DigestInit_ex(context, EVP_md5(), nullptr) != 1) {
-        EVP_MD_CTX_free(context);
-        throw std::runtime_error("MD5 is not available");
-    }
+    platform::Md5 md5;
     char buffer[1 << 16];
-    bool ok = true;
-    for (std::size_t n; ok && (n = read(buffer, sizeof buffer)) > 0;)
-        ok = EVP_DigestUpdate(context, buffer, n) == 1;
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    ok = ok && EVP_DigestFinal_ex(context, digest, &length) == 1;
-    EVP_MD_CTX_free(context);
-    if (!ok) throw std::runtime_error("MD5 digest failed");
-    return Hex(digest, length);
+    for (std::size_t n; (n = read(buffer, sizeof buffer)) > 0;) md5.Update(buffer, n);
+    const auto digest = md5.Final();
+    return Hex(digest.data(), static_cast<unsigned>(digest.size()));
 }
 
 std::string DigestOf(std::span<const std::uint8_t> bytes) {

@@ -1,4 +1,5 @@
 #include "framework/MsgDispatcher.h"
+#include "platform/ProcessState.h"
 
 namespace framework {
 
@@ -55,6 +56,8 @@ void MsgDispatcher::RemoveServiceListener(std::string_view name, const EventHand
         return;
     }
 }
+
+QUELLMOOR_PROCESS_STATE(MsgDispatcher, [] { MsgDispatcher::ClearEvent(); });
 
 void MsgDispatcher::ClearEvent() {
     instance_ = std::make_shared<MsgDispatcher>();

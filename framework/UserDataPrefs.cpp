@@ -5,6 +5,7 @@
 #include "framework/GameConst.h"
 #include "framework/GamePath.h"
 #include "framework/Json.h"
+#include "platform/ProcessState.h"
 
 namespace framework {
 
@@ -110,6 +111,8 @@ void UserDataPrefs::DeleteKey(const std::string& key) {
 void UserDataPrefs::DeleteAll() {
     if (userVariables_) userVariables_->clear();
 }
+
+QUELLMOOR_PROCESS_STATE(UserDataPrefs, [] { UserDataPrefs::Reset(); });
 
 void UserDataPrefs::Reset() {
     userVariables_.reset();

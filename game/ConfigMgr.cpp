@@ -10,6 +10,7 @@
 #include "framework/Utility.h"
 #include "game/AB_Model.h"
 #include "game/CustomConfigRead.h"
+#include "platform/ProcessState.h"
 #include "resources/ResourcesInfo.h"
 #include "sdk/AppInfoManager.h"
 
@@ -19,6 +20,8 @@ ConfigMgr& ConfigMgr::Instance() {
     if (!instance_) instance_ = std::make_unique<ConfigMgr>();
     return *instance_;
 }
+
+QUELLMOOR_PROCESS_STATE(ConfigMgr, [] { ConfigMgr::Reset(); });
 
 void ConfigMgr::Reset() {
     instance_.reset();
@@ -80,13 +83,15 @@ void ConfigMgr::ReadBannerMoudleConfig() {
 }
 
 void ConfigMgr::ReadLevelMoudleConfig() {
-    ReadOnlineTable(dicLevelCfg, kLevelParam, "LevelCfg", "关卡在线参数为空", "关卡在线参数不对");
+    // Without levels no level could be set up: a list without rows leaves the packaged table.
+    ReadOnlineTable(dicLevelCfg, kLevelParam, "LevelCfg", "关卡在线参数为空", "关卡在线参数不对",
+                    "关卡在线参数没有关卡，保留原关卡表");
 }
 
 // The table is cleared only once the whole text has been read, so a bad parameter leaves it as it was.
 template <class T>
 void ConfigMgr::ReadOnlineTable(Table<T>& table, const char* param, const char* tag, const char* emptyLog,
-                                const char* badLog) {
+                                const char* badLog, const char* noRowsLog) {
     const std::string text = sdk::AppInfoManager::GetOnlineConfigParams(param).value_or(std::string());
     framework::CLog::Log(101, "Quellmoor 获取配置数据:" + text);
     if (text.empty()) {
@@ -98,6 +103,10 @@ void ConfigMgr::ReadOnlineTable(Table<T>& table, const char* param, const char* 
         CustomConfigRead<T>::ReadConfig(text, rows);
     } catch (const std::exception&) {
         framework::CLog::Log(badLog);
+        return;
+    }
+    if (rows.empty() && noRowsLog) {
+        framework::CLog::Log(noRowsLog);
         return;
     }
     table.clear();

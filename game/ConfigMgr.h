@@ -101,10 +101,11 @@ private:
     template <class T>
     void ReadTable(Table<T>& table);
 
-    // Replaces the table by the rows of the online parameter, when it holds a valid list.
+    // Replaces the table by the rows of the online parameter, when it holds a valid list; with a noRowsLog,
+    // only when the list has rows.
     template <class T>
     static void ReadOnlineTable(Table<T>& table, const char* param, const char* tag, const char* emptyLog,
-                                const char* badLog);
+                                const char* badLog, const char* noRowsLog = nullptr);
 
     static inline std::unique_ptr<ConfigMgr> instance_;
 };

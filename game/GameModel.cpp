@@ -22,15 +22,30 @@ void GameModel::OnInit() {
 std::optional<GameData> GameModel::ReadSave() {
     const std::string text = ReadLocalData();
     if (text.empty()) return std::nullopt;
+    auto saved = Parse(text);
+    if (!saved) KeepLocalDataAside();
+    return saved;
+}
+
+std::optional<GameData> GameModel::Parse(const std::string& text) const {
     try {
         GameData saved;
         platform::ReadFields(nlohmann::json::parse(text), saved);
         return saved;
     } catch (const std::exception& error) {
         framework::CLog::Error(std::string("存档[") + DataKey() + "]无法读取:" + error.what());
-        KeepLocalDataAside();
         return std::nullopt;
     }
+}
+
+// Progress downloaded from the data server replaces the record, so that the next save keeps it; a text
+// that cannot be read leaves the record as it is.
+void GameModel::UpdateDataCallBack(const std::string& json) {
+    if (json.empty()) return;
+    auto downloaded = Parse(json);
+    if (!downloaded) return;
+    data = std::move(downloaded);
+    MergeNewSaviours();
 }
 
 void GameModel::OnSave() {

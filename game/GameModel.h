@@ -29,6 +29,7 @@ public:
     void OnInit() override;
     void OnSave() override;
     void OnRelease() override {}
+    void UpdateDataCallBack(const std::string& json) override;
 
     // A new player's record with the full saviour table, when there is no record.
     void LoadUserData();
@@ -73,6 +74,8 @@ private:
     GameData& Data();
     // The saved record, or none when there is no save or it cannot be read (then kept aside).
     std::optional<GameData> ReadSave();
+    // The record a text holds, or none (with an error line) when it cannot be read.
+    std::optional<GameData> Parse(const std::string& text) const;
     // Saviours of the table that the saved list lacks are appended to it.
     void MergeNewSaviours();
 };

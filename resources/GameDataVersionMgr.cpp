@@ -17,6 +17,7 @@
 #include "framework/UserDataPrefs.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Value.h"
 #include "resources/DataSyncReporter.h"
 #include "resources/HttpManager.h"
@@ -47,6 +48,11 @@ GameDataVersionMgr& GameDataVersionMgr::Instance() {
     if (!slot) slot = std::make_unique<GameDataVersionMgr>();
     return *slot;
 }
+
+QUELLMOOR_PROCESS_STATE(GameDataVersionMgr, [] {
+    GameDataVersionMgr::Reset();
+    GameDataVersionMgr::IsUseOldDataUpload = true;
+});
 
 void GameDataVersionMgr::Reset() {
     Slot().reset();

@@ -2,6 +2,7 @@
 
 #include "framework/CLog.h"
 #include "framework/Utility.h"
+#include "platform/ProcessState.h"
 #include "resources/HttpProtocolType.h"
 #include "resources/ServerResponseActions.h"
 
@@ -56,6 +57,8 @@ void HttpNetAcion::RegisterResponseActions() {
     };
     for (const auto& [protocol, action] : defaults) SetResponseActcion(static_cast<int>(protocol), action);
 }
+
+QUELLMOOR_PROCESS_STATE(HttpNetAcion, [] { HttpNetAcion::ClearResponseActions(); });
 
 void HttpNetAcion::ClearResponseActions() {
     responseActions_.clear();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/CLog.h"
+#include "platform/ProcessState.h"
 #include "resources/ServerConst.h"
 
 namespace resources {
@@ -71,6 +72,8 @@ void HttpUrl::InitUrls() {
 void HttpUrl::ClearUrls() {
     extraUrls_.clear();
 }
+
+QUELLMOOR_PROCESS_STATE(HttpUrl, [] { HttpUrl::Reset(); });
 
 void HttpUrl::Reset() {
     baseUrl_.reset();

@@ -6,6 +6,7 @@
 #include "framework/GameConst.h"
 #include "framework/GamePath.h"
 #include "framework/StringTools.h"
+#include "platform/ProcessState.h"
 
 namespace resources {
 namespace {
@@ -62,6 +63,8 @@ platform::Routine KeywordEncryption::LoadKeywords() {
     }
     co_return;
 }
+
+QUELLMOOR_PROCESS_STATE(KeywordEncryption, [] { KeywordEncryption::Clear(); });
 
 void KeywordEncryption::Clear() {
     Table().clear();

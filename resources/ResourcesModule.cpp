@@ -9,6 +9,7 @@
 #include "framework/TypeRegistration.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/SceneObject.h"
 #include "platform/assets/PackageIndex.h"
 #include "resources/AssetPackageManager.h"
@@ -18,6 +19,8 @@
 #include "resources/SceneLoader.h"
 
 namespace resources {
+
+QUELLMOOR_PROCESS_STATE(ResourcesModule, [] { ResourcesModule::bundleServices.reset(); });
 
 QUELLMOOR_REGISTER_TYPE(ResourcesModule, framework::GameFrameModule);
 
@@ -40,6 +43,16 @@ std::string KeysWithBars(const Map& map) {
 void Remove(std::vector<std::shared_ptr<ResLoader>>& list, const ResLoader& loader) {
     std::erase_if(list, [&](const auto& l) { return l.get() == &loader; });
 }
+
+// A scene request that cannot be served: it fails as soon as the module starts it.
+class RefusedSceneLoader final : public SceneLoader {
+public:
+    void Start() override {
+        ResLoader::Start();
+        state = LoadState::State_Error;
+        Error();
+    }
+};
 
 template <class List>
 bool Contains(const List& list, const std::shared_ptr<ResLoader>& loader) {
@@ -110,14 +123,29 @@ std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNoExtName(const std::string
 std::shared_ptr<ResLoader> ResourcesModule::LoadScene(const std::string& path,
                                                       LoadAssetCompleteHandler onComplete, bool isAdditive,
                                                       LoadProgressHandler onProgress) {
-    auto loader = GetOrCreateLoader(PackageNameRules::Scene(path), kSceneLoader);
-    auto& scene = static_cast<SceneLoader&>(*loader);
-    scene.sceneName = PackageNameRules::LastPart(path);
-    scene.isAdditive = isAdditive;
+    const std::string packageName = PackageNameRules::Scene(path);
+    auto loader = GetOrCreateLoader(packageName, kSceneLoader);
+    auto* scene = dynamic_cast<SceneLoader*>(loader.get());
+    if (!scene) return RefuseScene(packageName, std::move(onComplete));
+    scene->sceneName = PackageNameRules::LastPart(path);
+    scene->isAdditive = isAdditive;
     loader->onComplete.push_back({std::move(onComplete), {}});
     if (onProgress) loader->onProgress.push_back(std::move(onProgress));
     Request(loader);
     return loader;
+}
+
+// The package is being loaded, or was loaded, for its assets: its loader cannot load it as a scene. The
+// caller is answered with none in the module's next update, as for any failed load.
+std::shared_ptr<ResLoader> ResourcesModule::RefuseScene(const std::string& packageName,
+                                                        LoadAssetCompleteHandler onComplete) {
+    framework::CLog::Error("场景加载失败，资源包[" + packageName + "]已作为资源加载");
+    auto refused = std::make_shared<RefusedSceneLoader>();
+    refused->module = std::static_pointer_cast<ResourcesModule>(shared_from_this());
+    refused->bundleName = packageName;
+    refused->onComplete.push_back({std::move(onComplete), {}});
+    Request(refused);
+    return refused;
 }
 
 std::shared_ptr<ResourcesInfo> ResourcesModule::GetBundleInfo(const std::string& packageName) const {

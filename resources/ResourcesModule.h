@@ -96,6 +96,9 @@ private:
     std::shared_ptr<ResLoader> RequestAsset(const std::string& packageName,
                                             LoadAssetCompleteHandler onComplete, LoadArgs args);
     std::shared_ptr<ResLoader> GetOrCreateLoader(const std::string& packageName, int kind);
+    // A loader of its own, not cached, that fails when it starts; logs why.
+    std::shared_ptr<ResLoader> RefuseScene(const std::string& packageName,
+                                           LoadAssetCompleteHandler onComplete);
     void Request(const std::shared_ptr<ResLoader>& loader);
     void StartPendingLoaders();
     void PumpWaitingLoaders();

@@ -11,6 +11,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Screen.h"
 #include "platform/net/WebRequest.h"
 #include "resources/AssetPackBundleServices.h"
@@ -38,6 +39,8 @@ std::string RequestError(const platform::net::WebRequest& request) {
 }
 
 }  // namespace
+
+QUELLMOOR_PROCESS_STATE(VersionMondule, [] { VersionMondule::BundleServicesCache().clear(); });
 
 std::map<std::string, std::shared_ptr<IBundleServices>>& VersionMondule::BundleServicesCache() {
     static std::map<std::string, std::shared_ptr<IBundleServices>> cache;

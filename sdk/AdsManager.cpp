@@ -223,11 +223,9 @@ void AdsManager::Answer(const VideoRequest& request, bool success) {
 }
 
 void AdsManager::ShowVide(VideFlag videFlag, VideoCallBack CallBack) {
+    // A request within the interval is dropped unanswered: a false answer would count as a failed video.
+    if (platform::Time::unscaledTimeAsDouble() < ShowVideoInterval) return;
     VideoRequest request{videFlag, std::move(CallBack)};
-    if (platform::Time::unscaledTimeAsDouble() < ShowVideoInterval) {
-        Answer(request, false);
-        return;
-    }
     ShowVideoInterval = platform::Time::unscaledTimeAsDouble() + kShowVideoInterval;
     platform::StartRoutine(this, ShowVideoRoutine(std::move(request)));
 }

@@ -83,8 +83,9 @@ public:
     bool IsCanShowVideo();
     // Whether a video can be shown now: always in a build without adverts, never in review mode.
     bool isVideoReady();
-    // Requests a rewarded video. Every request is answered exactly once, through its own callback: with the
-    // native result, or false at once when it comes within 4 s of the last served one or cannot be shown.
+    // Requests a rewarded video. A request within 4 s of the last served one is dropped without an answer;
+    // every other one is answered exactly once, through its own callback: with the native result, or false
+    // when it cannot be shown.
     void ShowVide(VideFlag videFlag, VideoCallBack CallBack);
     // Requests served and not yet answered by the native SDK.
     std::size_t pendingVideoCount() const { return pendingVideos_.size(); }

@@ -10,6 +10,7 @@
 #include "framework/FilePathHelper.h"
 #include "framework/GamePath.h"
 #include "framework/Json.h"
+#include "platform/ProcessState.h"
 
 namespace sdk {
 namespace {
@@ -75,6 +76,8 @@ void CashDataUtility::SaveCashData() {
 void CashDataUtility::SaveGlobalCashData() {
     Save(GlobalCashDataPath(), globalCashData_, "缓存SDK全局数据:");
 }
+
+QUELLMOOR_PROCESS_STATE(CashDataUtility, [] { CashDataUtility::Reset(); });
 
 void CashDataUtility::Reset() {
     cashData_ = {};

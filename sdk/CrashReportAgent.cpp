@@ -7,6 +7,7 @@
 
 #include "framework/AppSetting.h"
 #include "platform/File.h"
+#include "platform/ProcessState.h"
 #include "sdk/LogRedaction.h"
 
 namespace sdk {
@@ -66,6 +67,8 @@ void CrashReportAgent::EnableExceptionHandler() {
     subscription_ = id;
     previousTerminate_ = std::set_terminate(&CrashReportAgent::OnTerminate);
 }
+
+QUELLMOOR_PROCESS_STATE(CrashReportAgent, [] { CrashReportAgent::Instance().Disable(); });
 
 void CrashReportAgent::Disable() {
     int id = 0;

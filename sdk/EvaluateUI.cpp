@@ -5,6 +5,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/GlobalData.h"
 #include "framework/UserDataPrefs.h"
+#include "platform/ProcessState.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
@@ -66,6 +67,8 @@ std::unique_ptr<EvaluateUI>& EvaluateUI::Singleton() {
 EvaluateUI* EvaluateUI::instance() {
     return Singleton().get();
 }
+
+QUELLMOOR_PROCESS_STATE(EvaluateUI, [] { EvaluateUI::Reset(); });
 
 void EvaluateUI::Reset() {
     Singleton().reset();

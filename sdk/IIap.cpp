@@ -402,14 +402,17 @@ void IIap::ReportPayShow(const std::vector<std::string>* gameKeys) {
         else
             framework::CLog::Log("IAP:Payshow上报时,商品配置表未包含GameKey=[" + key + "]");
     }
+    ReportManager* report = ReportManager::Instance();
     ReportManager::Records records;
     for (const auto& id : productIds) {
         framework::CLog::Log("IAP:准备上报[" + id + "]");
-        auto record = std::make_shared<pay_show>();
+        // A new record per product, from the manager, so that each carries the game's name.
+        auto record =
+            report ? report->GetNewReportJsonData<pay_show>(true, true) : std::make_shared<pay_show>();
         record->sku = id;
         records.push_back(std::move(record));
     }
-    if (ReportManager* report = ReportManager::Instance()) report->NewReportPayShow(&records);
+    if (report) report->NewReportPayShow(&records);
 }
 
 }  // namespace sdk

@@ -1,6 +1,7 @@
 #include "sdk/PermissionMgr.h"
 
 #include "framework/CLog.h"
+#include "platform/ProcessState.h"
 #include "platform/Value.h"
 #include "sdk/AppInfoManager.h"
 #include "sdk/IdfaPermissionRequest.h"
@@ -59,6 +60,8 @@ void PermissionMgr::RequestPermissionOnHomeUI(int openHomeUITimes, float gameTim
     }
     if (chosen) chosen->RequestPermission();
 }
+
+QUELLMOOR_PROCESS_STATE(PermissionMgr, [] { PermissionMgr::ResetPermissions(); });
 
 void PermissionMgr::ResetPermissions() {
     hasDefinedPermission_ = false;

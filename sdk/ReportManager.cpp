@@ -9,6 +9,7 @@
 #include "framework/UserDataPrefs.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "sdk/AdsManager.h"
 #include "sdk/CashDataUtility.h"
@@ -56,6 +57,11 @@ std::string KeyedLine(const char* operation, const std::string& key, const std::
 }
 
 }  // namespace
+
+QUELLMOOR_PROCESS_STATE(ReportManager, [] {
+    ReportManager::useReportType = UseReportType::ALL;
+    ReportManager::mode_Level = 0;
+});
 
 ReportManager::ReportManager() : m_levelReport(std::make_unique<LevelReport>(*this)) {}
 

@@ -8,6 +8,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/TypeInfo.h"
@@ -71,6 +72,8 @@ void VexoSDKManager::Awake() {
     RegisterMessageHandler("applicationWillResignActive",
                            [this](const std::string&) { applicationWillResignActive(); });
 }
+
+QUELLMOOR_PROCESS_STATE(VexoSDKManager, [] { VexoSDKManager::CloseAdsTips = false; });
 
 void VexoSDKManager::InitSDK() {
     platform::Log::Info("初始化SDK");

@@ -10,6 +10,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/render/Camera.h"
 #include "resources/KeywordEncryption.h"
 #include "sdk/SDKToolManager.h"
@@ -44,6 +45,8 @@ AudioManager& AudioManager::Instance() {
     return *instance;
 }
 
+QUELLMOOR_PROCESS_STATE(AudioManager, [] { AudioManager::ResetInstance(); });
+
 void AudioManager::ResetInstance() {
     Singleton().reset();
 }
@@ -60,6 +63,7 @@ void AudioManager::LoadAudioConfig() {
     }
     CLog::Log("Audio:设置音频数据");
     m_AudioDataDict.clear();
+    m_AudioOrder.clear();
     const auto rows = framework::ConfigRead::ReadConfigList<AudioData>("AudioConfig");
     for (const auto& row : rows.value_or(std::vector<AudioData>{})) {
         if (m_AudioDataDict.contains(row.id)) {
@@ -67,6 +71,7 @@ void AudioManager::LoadAudioConfig() {
             continue;
         }
         m_AudioDataDict.emplace(row.id, row);
+        m_AudioOrder.push_back(row.id);
     }
     m_IsInit = true;
     PreloadAudio();
@@ -76,7 +81,9 @@ void AudioManager::InitAudioManager(const std::vector<AudioData>& list) {
     if (m_IsInit) return;
     m_IsInit = true;
     m_AudioDataDict.clear();
-    for (const auto& row : list) m_AudioDataDict.insert_or_assign(row.id, row);
+    m_AudioOrder.clear();
+    for (const auto& row : list)
+        if (m_AudioDataDict.insert_or_assign(row.id, row).second) m_AudioOrder.push_back(row.id);
     PreloadAudio();
 }
 
@@ -85,7 +92,8 @@ void AudioManager::PreloadAudio() {
     m_PreloadPaths.clear();
     const std::string gameFolder =
         resources::KeywordEncryption::GetValue(framework::AppSetting::MineGameName());
-    for (const auto& [id, row] : m_AudioDataDict) {
+    for (const int id : m_AudioOrder) {
+        const AudioData& row = m_AudioDataDict.at(id);
         const std::string lower = Lower(row.ResPath);
         if (lower.find("audio/once") == std::string::npos) continue;
         const auto slash = row.ResPath.rfind('/');
@@ -152,6 +160,7 @@ void AudioManager::ClearNode() {
     for (const auto& [id, node] : nodes) node->Stop(0);
     m_NodeDict.clear();
     m_AudioDataDict.clear();
+    m_AudioOrder.clear();
     m_IsInit = false;
 }
 

@@ -67,6 +67,8 @@ private:
     platform::Ref<platform::SceneObject> m_AudioRoot;
     std::map<int, std::shared_ptr<AudioCompositeBase>> m_NodeDict;
     std::map<int, AudioData> m_AudioDataDict;
+    // The rows' ids in table order, which the preload list keeps.
+    std::vector<int> m_AudioOrder;
     std::map<int, std::string> m_AndroidAudioIds;
     bool m_IsInit = false;
     std::string m_PreloadPaths;

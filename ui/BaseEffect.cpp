@@ -8,6 +8,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "platform/Object.h"
+#include "platform/ProcessState.h"
 #include "platform/Routine.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -26,6 +27,8 @@ int BaseEffect::lastUID() {
     std::lock_guard<std::mutex> guard(s_Lock);
     return s_UIDCounter;
 }
+
+QUELLMOOR_PROCESS_STATE(BaseEffect, [] { BaseEffect::ResetUIDCounter(); });
 
 void BaseEffect::ResetUIDCounter() {
     std::lock_guard<std::mutex> guard(s_Lock);

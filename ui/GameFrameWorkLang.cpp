@@ -5,6 +5,7 @@
 
 #include "framework/CLog.h"
 #include "framework/Utility.h"
+#include "platform/ProcessState.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "ui/LangModule.h"
@@ -124,6 +125,8 @@ GameFrameWorkLang& GameFrameWorkLang::Instance() {
     if (!instance) instance.reset(new GameFrameWorkLang());
     return *instance;
 }
+
+QUELLMOOR_PROCESS_STATE(GameFrameWorkLang, [] { GameFrameWorkLang::Reset(); });
 
 void GameFrameWorkLang::Reset() {
     Singleton().reset();

@@ -10,6 +10,7 @@
 #include "framework/TypeRegistration.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
 #include "sdk/AppInfoManager.h"
 #include "ui/UIModuleLink.h"
 
@@ -195,6 +196,8 @@ bool LangModule::CheckIsChinaPhone() {
     if (!chineseRegion || !chineseLanguage) IsChinaPhone = false;
     return IsChinaPhone;
 }
+
+QUELLMOOR_PROCESS_STATE(LangModule, [] { LangModule::ResetStatics(); });
 
 void LangModule::ResetStatics() {
     LangTypeStatic = ELangType::ZH_CN;

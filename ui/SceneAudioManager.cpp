@@ -1,5 +1,6 @@
 #include "ui/SceneAudioManager.h"
 
+#include "platform/ProcessState.h"
 #include "ui/AudioManager.h"
 
 namespace ui {
@@ -17,6 +18,8 @@ SceneAudioManager& SceneAudioManager::Instance() {
     if (!instance) instance = std::make_unique<SceneAudioManager>();
     return *instance;
 }
+
+QUELLMOOR_PROCESS_STATE(SceneAudioManager, [] { SceneAudioManager::ResetInstance(); });
 
 void SceneAudioManager::ResetInstance() {
     Singleton().reset();

@@ -2,6 +2,7 @@
 
 #include "framework/CLog.h"
 #include "framework/Utility.h"
+#include "platform/ProcessState.h"
 #include "ui/AudioManager.h"
 
 namespace ui {
@@ -19,6 +20,8 @@ UIAudioManager& UIAudioManager::Instance() {
     if (!instance) instance = std::make_unique<UIAudioManager>();
     return *instance;
 }
+
+QUELLMOOR_PROCESS_STATE(UIAudioManager, [] { UIAudioManager::Destroy(); });
 
 void UIAudioManager::Destroy() {
     Singleton().reset();

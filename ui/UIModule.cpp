@@ -10,6 +10,7 @@
 #include "framework/UpdateManager.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/ProcessState.h"
 #include "platform/TypeInfo.h"
 #include "platform/ui/CanvasScaler.h"
 #include "resources/ResourcesInfo.h"
@@ -19,6 +20,8 @@
 #include "ui/UIUtils.h"
 
 namespace ui {
+
+QUELLMOOR_PROCESS_STATE(UIModule, [] { UIModule::OpenUIStack().clear(); });
 
 QUELLMOOR_REGISTER_TYPE(UIModule, framework::GameFrameModule);
 

@@ -61,8 +61,6 @@ protected:
     }
     void TearDown() override {
         MsgDispatcher::SendMessage(framework::GlobalEventType::ExitGame);
-        debugger::DebuggerHostLink::SetLive(nullptr);
-        MsgDispatcher::ClearEvent();
         platform::android::Device::Get().Reset();
         DebuggerPageFixture::TearDown();
     }

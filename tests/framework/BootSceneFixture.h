@@ -15,6 +15,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/UserDataPrefs.h"
 #include "platform/Input.h"
+#include "platform/ProcessState.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
@@ -62,19 +63,11 @@ protected:
 
     static void ResetBootState() {
         framework::GameFrameEntry::Shutdown();
-        framework::GameFrameEntry::ResetCollectionState();
-        framework::GameFrameworkLoad::IsFirstEnterLoadScene = true;
-        framework::MsgDispatcher::ClearEvent();
-        framework::GlobalData::Reset();
-        framework::CLog::SetIsShowLog(true);
-        sdk::PermissionMgr::ResetPermissions();
+        platform::ProcessState::ResetAll();
         AssetPackages::AssetPackageManager::Shutdown();
         platform::AssetPackage::UnloadAll(true);
         platform::SpriteAtlasManager::Reset();
         platform::Resources::UnloadUnusedAssets();
-        resources::ResourcesModule::bundleServices.reset();
-        resources::VersionMondule::BundleServicesCache().clear();
-        framework::ConfigRead::configRes.reset();
     }
 
     static platform::android::Device& device() { return platform::android::Device::Get(); }

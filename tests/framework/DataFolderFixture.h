@@ -15,13 +15,13 @@
 #include "framework/GameConst.h"
 #include "framework/GamePath.h"
 #include "framework/UserDataPrefs.h"
+#include "platform/ProcessState.h"
 #include "resources/KeywordEncryption.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace framework_tests {
 
-// A fresh temporary engine folder tree per test, with the framework's file state reset and the save-error
-// notices recorded.
+// A fresh temporary engine folder tree per test, with the save-error notices recorded.
 class DataFolderFixture : public testing_support::HeadlessWorld {
 protected:
     void SetUp() override {
@@ -29,24 +29,15 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "quellmoor-fw-XXXXXX").string();
         root = mkdtemp(pattern.data());
         framework::EngineFolders::Set({root + "/app/Data", root + "/persistent", root + "/streaming"});
-        ResetFrameworkState();
         framework::FileManager::Instance().SetSaveErrorNotice(
             [this](const std::string& key) { notices.push_back(key); });
     }
     void TearDown() override {
         framework::FileManager::Instance().SetSaveErrorNotice({});
-        ResetFrameworkState();
+        platform::ProcessState::ResetAll();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
         HeadlessWorld::TearDown();
-    }
-
-    static void ResetFrameworkState() {
-        framework::GamePath::Reset();
-        framework::UserDataPrefs::Reset();
-        framework::AppSetting::Reset();
-        framework::GameConst::Set({});
-        resources::KeywordEncryption::Clear();
     }
 
     static std::string Slurp(const std::string& path) {

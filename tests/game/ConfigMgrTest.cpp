@@ -201,6 +201,7 @@ TEST_F(ConfigMgrTest, TheLevelParameterReplacesTheLevelTableOnlyWhenItIsAValidLi
         {"broken", R"([{"id": 5, )", {1, 2}, "关卡在线参数不对"},
         {"wrong kind", R"([{"id": "five"}])", {1, 2}, "关卡在线参数不对"},
         {"empty", "", {1, 2}, "关卡在线参数为空"},
+        {"no rows", "[]", {1, 2}, "关卡在线参数没有关卡，保留原关卡表"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,6 +15,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/UserDataPrefs.h"
 #include "game/ConfigMgr.h"
+#include "platform/ProcessState.h"
 #include "platform/android/Device.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/PackageWriter.h"
@@ -29,7 +30,6 @@ class GameTest : public resources_testing::PackageTest {
 protected:
     void SetUp() override {
         PackageTest::SetUp();
-        game::ConfigMgr::Reset();
         auto& phone = platform::android::Device::Get();
         phone.Reset();
         const std::string file = platform::android::Device::FindDefaultFile(QUELLMOOR_SOURCE_DIR);
@@ -42,8 +42,7 @@ protected:
     }
     void TearDown() override {
         framework::DataManagerPool::Instance().OnRelease();
-        framework::MsgDispatcher::ClearEvent();
-        game::ConfigMgr::Reset();
+        platform::ProcessState::ResetAll();
         platform::android::Device::Get().Reset();
         PackageTest::TearDown();
     }

@@ -211,4 +211,30 @@ TEST_F(GameModelTest, WritingTheSaviourListReplacesIt) {
     EXPECT_THAT(SaviourIds(again), ElementsAre(7, 1, 2, 3));
 }
 
+// The data server's copy replaces the player's record, so the next save keeps the downloaded progress.
+TEST_F(GameModelTest, ProgressDownloadedFromTheDataServerIsTakenOverAndSaved) {
+    auto& model = Start();
+    model.SetGold(10);
+    DataManagerPool::Instance().OnServerData("GameModel",
+                                             R"({"gold": 999, "level": 30, "saviourList": [{"id": 2}]})");
+    EXPECT_EQ(model.Gold(), 999);
+    EXPECT_EQ(model.Level(), 30);
+    EXPECT_THAT(SaviourIds(model), ElementsAre(2, 1, 3));
+    DataManagerPool::Instance().SaveData();
+    EXPECT_EQ(SavedJson(model)["gold"], 999);
+    EXPECT_EQ(Restart().Gold(), 999);
+}
+
+TEST_F(GameModelTest, ADownloadThatCannotBeReadLeavesTheRecordAsItIs) {
+    auto& model = Start();
+    model.SetGold(10);
+    for (const char* text : {"", R"({"gold": )", R"({"gold": "much"})"}) {
+        SCOPED_TRACE(text);
+        model.UpdateDataCallBack(text);
+        EXPECT_EQ(model.Gold(), 10);
+        EXPECT_THAT(SaviourIds(model), ElementsAre(1, 2, 3));
+    }
+    EXPECT_TRUE(Logged("存档[GameModel]无法读取"));
+}
+
 }  // namespace

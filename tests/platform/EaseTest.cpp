@@ -59,11 +59,29 @@ INSTANTIATE_TEST_SUITE_P(
                     EaseCase{Ease::InOutBounce, "InOutBounce", {0, 0.1171875, 0.5, 0.8828125, 1}}),
     [](const testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
 
-TEST(EaseParameters, OvershootAndPeriodChangeTheirEases) {
-    // A back ease without overshoot is a cubic; an elastic ease with a longer period swings more slowly.
-    EXPECT_NEAR(platform::Evaluate(Ease::InBack, 0.5, 0.0), 0.125, 1e-12);
-    EXPECT_NE(platform::Evaluate(Ease::OutElastic, 0.25, 1.0, 0.6),
-              platform::Evaluate(Ease::OutElastic, 0.25));
+struct ParameterCase {
+    const char* name;
+    Ease ease;
+    double t;
+    double overshootOrAmplitude;
+    double period;
+    double expected;  // from the published formulas with these parameters
+};
+
+TEST(EaseParameters, OvershootAmplitudeAndPeriodShapeTheirEases) {
+    const ParameterCase cases[] = {
+        {"a back ease without overshoot is a cubic", Ease::InBack, 0.5, 0.0, 0.0, 0.125},
+        {"more overshoot swings further", Ease::OutBack, 0.5, 2.0, 0.0, 1.125},
+        {"a longer period swings more slowly", Ease::OutElastic, 0.25, 1.0, 0.6, 1.15309310892},
+        {"a larger amplitude swings further", Ease::OutElastic, 0.25, 2.0, 0.6, 1.30618621785},
+        {"an amplitude below one counts as one", Ease::OutElastic, 0.25, 0.5, 0.6, 1.15309310892},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(platform::Evaluate(c.ease, c.t, c.overshootOrAmplitude, c.period), c.expected, 1e-9)
+            << c.name;
+}
+
+TEST(EaseParameters, ACustomCurveReplacesTheEase) {
     platform::EaseSpec curve;
     curve.custom = [](float t) { return t * t * t; };
     EXPECT_NEAR(curve.Evaluate(0.5), 0.125, 1e-7);

@@ -253,28 +253,27 @@ TEST_F(PhysicsContactTest, ANewWorldStartsWithTheDefaultSettings) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(1, 2));
 }
 
-TEST_F(PhysicsContactTest, AnObjectDestroyedAtOnceInACallbackHearsNothingMore) {
-    Record(Floor(), "floor")->onNext = [](const Collision* c, Collider*) {
-        platform::DestroyImmediate(c->gameObject());
-    };
-    auto* ball = Ball("Ball", {0.0f, 0.6f, 0.0f});
-    Ref<SceneObject> ref(ball);
-    Record(ball, "ball");
-    Steps(30);
-    EXPECT_FALSE(ref);
-    EXPECT_THAT(journal, ElementsAre("floor hit Ball (Untagged)"));
-}
-
-TEST_F(PhysicsContactTest, AnObjectMarkedForDestructionInACallbackHearsNothingMore) {
-    Record(Floor(), "floor")->onNext = [](const Collision* c, Collider*) {
-        platform::Destroy(c->gameObject());
-    };
-    auto* ball = Ball("Ball", {0.0f, 0.6f, 0.0f});
-    Ref<SceneObject> ref(ball);
-    Record(ball, "ball");
-    Steps(30);
-    EXPECT_FALSE(ref);
-    EXPECT_THAT(journal, ElementsAre("floor hit Ball (Untagged)"));
+// Destroyed at once or only marked for the end of the frame, the ball hears no contact of its own.
+TEST_F(PhysicsContactTest, AnObjectDestroyedInACallbackHearsNothingMore) {
+    const struct {
+        const char* name;
+        void (*destroy)(platform::Object*);
+    } cases[] = {{"at once", [](platform::Object* o) { platform::DestroyImmediate(o); }},
+                 {"marked", [](platform::Object* o) { platform::Destroy(o); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::World::Reset();
+        journal.clear();
+        Record(Floor(), "floor")->onNext = [&c](const Collision* hit, Collider*) {
+            c.destroy(hit->gameObject());
+        };
+        auto* ball = Ball("Ball", {0.0f, 0.6f, 0.0f});
+        Ref<SceneObject> ref(ball);
+        Record(ball, "ball");
+        Steps(30);
+        EXPECT_FALSE(ref);
+        EXPECT_THAT(journal, ElementsAre("floor hit Ball (Untagged)"));
+    }
 }
 
 TEST_F(PhysicsContactTest, AnObjectThatDestroysItselfInItsCallbackLeavesTheOtherSideUntold) {

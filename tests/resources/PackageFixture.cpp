@@ -8,6 +8,7 @@
 #include "framework/GameFrameEntry.h"
 #include "platform/DateTime.h"
 #include "platform/MainThread.h"
+#include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageManifest.h"
@@ -86,10 +87,7 @@ void PackageTest::TearDown() {
     platform::AssetPackage::UnloadAll(true);
     platform::SpriteAtlasManager::Reset();
     platform::Resources::UnloadUnusedAssets();
-    resources::ResourcesModule::bundleServices.reset();
-    resources::VersionMondule::BundleServicesCache().clear();
-    framework::ConfigRead::configRes.reset();
-    framework::ConfigRead::IsUserEngineJson = false;
+    platform::ProcessState::ResetAll();
     platform::DateTime::SetNowSource({});
     DataFolderFixture::TearDown();
 }

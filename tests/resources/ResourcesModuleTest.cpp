@@ -199,6 +199,24 @@ TEST_F(Resources, ALoaderInErrorAnswersNoneAndFreesItsSlot) {
     EXPECT_FALSE(module().hasWork());
 }
 
+// The package's loader is the asset loader: the scene request fails on its own, the asset load goes on.
+TEST_F(Resources, ASceneRequestForAPackageLoadedAsAssetsFailsWithAnError) {
+    Received asset;
+    const auto assets = module().LoadAssetNoExtName("scene/minegamemain.engine.engine3d", Keep(asset));
+    Received scene;
+    const auto refused = module().LoadScene("MineGameMain", Keep(scene));
+    EXPECT_NE(refused, assets);
+    EXPECT_EQ(scene.calls, 0) << "answered in the next update, never inside the request";
+    EXPECT_TRUE(Logged("场景加载失败，资源包[scene/minegamemain.engine.engine3d]已作为资源加载"));
+    module().Update(0, 0);
+    EXPECT_EQ(scene.calls, 1);
+    EXPECT_FALSE(scene.info);
+    ASSERT_TRUE(RunUntil([&] { return asset.calls == 1; }));
+    EXPECT_TRUE(asset.info && asset.info->MyAssetPackage());
+    EXPECT_EQ(module().loaderCache().at("scene/minegamemain.engine.engine3d"), assets);
+    EXPECT_NE(platform::SceneManager::GetActiveScene().name(), "MineGameMain");
+}
+
 TEST_F(Resources, AtMostAHundredPackageLoadsRunAtOnce) {
     std::vector<std::string> names;
     for (int i = 0; i < 130; ++i) {

@@ -88,7 +88,6 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "quellmoor-net-XXXXXX").string();
         root = mkdtemp(pattern.data());
         framework::EngineFolders::Set({root + "/app", root + "/persistent", root + "/streaming"});
-        ResetState();
         framework::UserDataPrefs::OnInit();
         framework::AppSetting::SetMineGameName(kGame);
         framework::GamePath::Instance().FindMineGamePath();
@@ -104,20 +103,8 @@ protected:
         resources::PlayerDataModels::Install(nullptr);
         resources::ServerReports::Install(nullptr);
         NetWorld::TearDown();
-        ResetState();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
-    }
-
-    static void ResetState() {
-        framework::MsgDispatcher::ClearEvent();
-        resources::HttpUrl::Reset();
-        resources::HttpNetAcion::ClearResponseActions();
-        resources::GameDataVersionMgr::Reset();
-        resources::GameDataVersionMgr::IsUseOldDataUpload = true;
-        framework::GamePath::Reset();
-        framework::UserDataPrefs::Reset();
-        framework::AppSetting::Reset();
     }
 
     // Arms the client for the local server.

@@ -404,8 +404,8 @@ TEST_F(IapTest, OfferedProductsAreReportedByStoreId) {
     Start();
     const Strings keys = {"coins", "nothing", "noads"};
     procedure->ReportPayShow(&keys);
-    EXPECT_EQ(JsonOf("pay_show").size(), 2u);
-    EXPECT_NE(JsonOf("pay_show")[0].find("store.coins"), std::string::npos);
+    EXPECT_EQ(JsonOf("pay_show"), (std::vector<std::string>{R"({"sku":"store.coins","game_name":"G"})",
+                                                            R"({"sku":"store.noads","game_name":"G"})"}));
     EXPECT_TRUE(Logged("IAP:Payshow上报时,商品配置表未包含GameKey=[nothing]"));
     procedure->ReportPayShow(nullptr);
     EXPECT_TRUE(Logged("IAP:Payshow上报时，Gamekey集合为null"));
@@ -427,7 +427,8 @@ TEST_F(IapTest, TheShippedTableSellsTheRemoveAdsProductOnce) {
         Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/packages/Data/Config/ShopMessageConfig.json"));
     for (const auto& row : shop.at("Datas")) {
         if (row.value("Money", "").empty()) continue;
-        const sdk::ProductData* pack = procedure->FindProductByProductId(row.at("productID").get<std::string>());
+        const sdk::ProductData* pack =
+            procedure->FindProductByProductId(row.at("productID").get<std::string>());
         ASSERT_NE(pack, nullptr) << row.at("productID");
         EXPECT_EQ(pack->productType, "1") << row.at("productID");
     }

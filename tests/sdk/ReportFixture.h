@@ -17,9 +17,6 @@ class ReportTest : public SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        sdk::ReportManager::useReportType = sdk::UseReportType::ALL;
-        sdk::ReportManager::mode_Level = 0;
-        sdk::CashDataUtility::Reset();
         framework::AppSetting::SetMineGameName("G");
         sdk::VexoSDKManager::InitSDK();
         report = sdk::ReportManager::Instance();
@@ -27,12 +24,6 @@ protected:
         device().ClearCallLog();
         logLines.clear();
         logTypes.clear();
-    }
-    void TearDown() override {
-        sdk::ReportManager::useReportType = sdk::UseReportType::ALL;
-        sdk::ReportManager::mode_Level = 0;
-        sdk::CashDataUtility::Reset();
-        SdkTest::TearDown();
     }
 
     // Each analytics call as "method(argument|argument...)".

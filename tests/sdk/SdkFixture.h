@@ -22,13 +22,11 @@
 
 namespace sdk_tests {
 
-// A fresh phone with the default device file, a fresh data folder with loaded preferences, and the bridge's
-// process-wide state back to that of a new process.
+// A fresh phone with the default device file and a fresh data folder with loaded preferences.
 class SdkTest : public framework_tests::DataFolderFixture {
 protected:
     void SetUp() override {
         DataFolderFixture::SetUp();
-        ResetBridgeState();
         platform::Input::Attach(platform::World::Get());
         auto& phone = device();
         phone.Reset();
@@ -44,21 +42,9 @@ protected:
     }
     void TearDown() override {
         platform::World::Reset();  // the SDK's components go before the state they use
-        ResetBridgeState();
+        platform::ProcessState::ResetAll();
         device().Reset();
         DataFolderFixture::TearDown();
-    }
-
-    static void ResetBridgeState() {
-        framework::MsgDispatcher::ClearEvent();
-        framework::GlobalData::Reset();
-        framework::CLog::SetIsShowLog(true);
-        sdk::PermissionMgr::ResetPermissions();
-        sdk::CrashReportAgent::Instance().Disable();
-        sdk::VexoSDKManager::CloseAdsTips = false;
-        sdk::EvaluateUI::Reset();
-        resources::ILoginProcedure::accountType = resources::AccountType::None;
-        resources::ILoginProcedure::IsTokenInvalid = false;
     }
 
     static platform::android::Device& device() { return platform::android::Device::Get(); }

@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-// A fresh world per test, stepped by a fixed frame, with the log lines captured.
+// A fresh world and fresh process-wide state per test, stepped by a fixed frame, with the log lines captured.
 class HeadlessWorld : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -112,6 +112,19 @@ TEST_F(AudioActionTest, AOneShotWithoutAnEndTimeEndsWithItsClipButNotWhilePaused
     EXPECT_FALSE(Action(guid));
 }
 
+// The native pool preloads the one-shot sounds in the table's order, not by id; a later row of an id
+// replaces the earlier one in its place.
+TEST_F(AudioActionTest, OneShotsArePreloadedInTableOrder) {
+    AudioManager::Instance().InitAudioManager({Record(9, AudioActionType::Once, "Audio/Once/C.wav"),
+                                               Record(2, AudioActionType::Once, "Audio/Loop/Skip.wav"),
+                                               Record(5, AudioActionType::Once, "Audio/Once/A.wav"),
+                                               Record(1, AudioActionType::Once, "Audio/Once/B.wav"),
+                                               Record(9, AudioActionType::Once, "Audio/Once/D.wav")});
+    EXPECT_EQ(AudioManager::Instance().preloadPaths(),
+              "Android/Game/audio/once/D.wav,Android/Game/audio/once/A.wav,Android/Game/audio/once/B.wav,");
+    EXPECT_EQ(AudioManager::Instance().GetAndroidAudioID(9), "Android/Game/audio/once/D.wav");
+}
+
 TEST_F(AudioActionTest, APreloadedOneShotIsHeardFromTheNativePoolAndStopsThere) {
     AudioManager::Instance().InitAudioManager({Record(1, AudioActionType::Once, "Audio/Once/Hit.wav", 0.5f)});
     framework::GlobalData::SetSoundGameVolume(0.8f);

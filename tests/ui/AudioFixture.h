@@ -11,6 +11,7 @@
 #include "framework/TimeModule.h"
 #include "framework/UserDataPrefs.h"
 #include "platform/DateTime.h"
+#include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "platform/android/Device.h"
 #include "resources/AssetbundleModule.h"
@@ -38,10 +39,7 @@ protected:
         auto& phone = platform::android::Device::Get();
         phone.Reset();
         ASSERT_TRUE(phone.Load(platform::android::Device::FindDefaultFile(QUELLMOOR_SOURCE_DIR)));
-        framework::MsgDispatcher::ClearEvent();
-        framework::GlobalData::Reset();
         framework::UserDataPrefs::OnInit();
-        ResetAudio();
         const platform::DateTime start(2024, 1, 1);
         platform::DateTime::SetNowSource(
             [start] { return start.AddSeconds(platform::Time::unscaledTimeAsDouble()); });
@@ -53,17 +51,9 @@ protected:
             });
     }
     void TearDown() override {
-        ResetAudio();
-        framework::MsgDispatcher::ClearEvent();
-        framework::GlobalData::Reset();
+        platform::ProcessState::ResetAll();  // the audio singletons go before the packages they play
         platform::android::Device::Get().Reset();
         PackageTest::TearDown();
-    }
-
-    static void ResetAudio() {
-        ui::UIAudioManager::Destroy();
-        ui::SceneAudioManager::ResetInstance();
-        ui::AudioManager::ResetInstance();
     }
 
     // A silent mono clip of that length in its own package, named as the sound loader asks for the path.

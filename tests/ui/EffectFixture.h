@@ -27,15 +27,6 @@ inline nlohmann::json EffectNode(const std::string& name, nlohmann::json compone
 // module initialised.
 class EffectTest : public ui_testing::WindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ui::BaseEffect::ResetUIDCounter();
-    }
-    void TearDown() override {
-        framework::ConfigRead::configRes.reset();
-        WindowTest::TearDown();
-    }
-
     // The template of "Effect/" + folder + name: a rectangle named after it with these components and
     // children.
     void AddEffect(const std::string& folder, const std::string& name,

@@ -7,6 +7,7 @@
 #include "framework/GameFrameEntry.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/PackageWriter.h"
 #include "platform/assets/Resources.h"
@@ -17,8 +18,8 @@
 
 namespace ui_tests {
 
-// A fresh phone, data folder and preference store, the language statics of a new process, and helpers that
-// hand the reader a configuration package of the test's tables and mount a built-in archive.
+// A fresh phone, data folder and preference store, and helpers that hand the reader a configuration package
+// of the test's tables and mount a built-in archive.
 class LangTest : public sdk_tests::SdkTest {
 protected:
     void SetUp() override {
@@ -26,17 +27,12 @@ protected:
         // The preference store lives in this test's folder, never in the user's.
         platform::Application::SetPersistentDataPath(root + "/persistent");
         platform::PlayerPrefs::Unload();
-        ui::LangModule::ResetStatics();
-        ui::GameFrameWorkLang::Reset();
     }
     void TearDown() override {
         framework::GameFrameEntry::Shutdown();
-        framework::ConfigRead::configRes.reset();
+        platform::ProcessState::ResetAll();  // the tables go before the packages that hold them
         platform::Resources::Unmount();
         platform::AssetPackage::UnloadAll(true);
-        ui::GameFrameWorkLang::Reset();
-        ui::LangModule::ResetStatics();
-        framework::AppSetting::MutablePSetting().reset();
         platform::PlayerPrefs::Unload();
         platform::Application::SetPersistentDataPath("");
         SdkTest::TearDown();

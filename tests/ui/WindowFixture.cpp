@@ -49,13 +49,10 @@ std::string WindowTemplate(const std::string& name) {
 void WindowTest::SetUp() {
     PackageTest::SetUp();
     platform::UIScreen::SetSize({720, 1280});
-    ui::UIModule::OpenUIStack().clear();
     AddTemplate("UI/UIRoot", UIRootTemplate());
 }
 
 void WindowTest::TearDown() {
-    framework::MsgDispatcher::ClearEvent();
-    ui::UIModule::OpenUIStack().clear();
     PackageTest::TearDown();
     platform::UIScreen::SetSize({720, 1280});
 }

@@ -277,7 +277,10 @@ def item_icon():
 
 
 if __name__ == "__main__":
+    import game_main_ui
+
     confirm_skin()
     publick_icon()
     publick_bk()
     item_icon()
+    game_main_ui.write_all()
