@@ -11,8 +11,8 @@
 namespace app {
 namespace {
 
-int Frames(const std::string& text) {
-    int value = -1;
+std::int64_t Frames(const std::string& text) {
+    std::int64_t value = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 0)
         throw CommandLineError("--frames needs a whole number of frames, 0 or more, not '" + text + "'");
@@ -39,6 +39,14 @@ void ScreenshotRequest(const std::string& text, Options& options) {
     if (!platform::Screenshot::ParseRequest(text, options.screenshotFile, options.screenshotFrame))
         throw CommandLineError("--screenshot needs FILE or FILE@FRAME with a frame number from 1, not '" +
                                text + "'");
+}
+
+// A screenshot of a frame the run never reaches would silently write nothing.
+void CheckScreenshotFrame(const Options& options) {
+    if (options.screenshotFile.empty() || options.frames < 0 || options.screenshotFrame <= options.frames)
+        return;
+    throw CommandLineError("--screenshot asks for frame " + std::to_string(options.screenshotFrame) +
+                           ", after the last of --frames " + std::to_string(options.frames));
 }
 
 }  // namespace
@@ -89,13 +97,16 @@ Options CommandLine::Parse(int argc, const char* const* argv) {
         else
             throw CommandLineError("unexpected argument '" + name + "'");
     }
+    CheckScreenshotFrame(options);
     return options;
 }
 
 std::string CommandLine::Usage() {
     return "Usage: quellmoor [options]\n"
-           "  --headless       run without a window, with a fixed frame step\n"
-           "  --frames N       quit after N frames\n"
+           "  --headless       run without a window, with a fixed frame step: paced at real time, or as "
+           "fast\n"
+           "                   as the machine allows with --frames, --input or --screenshot\n"
+           "  --frames N       quit after N frames (N >= 0)\n"
            "  --dt SECONDS     the frame step of a headless run (default 1/60)\n"
            "  --data-dir DIR   the persistent data folder (default $XDG_DATA_HOME/quellmoor,\n"
            "                   else ~/.local/share/quellmoor)\n"
@@ -108,9 +119,9 @@ std::string CommandLine::Usage() {
            "                   write frame FRAME (default 1) as a PNG, drawn by the software renderer at\n"
            "                   720x1280; without --frames the run ends after that frame\n"
            "  --help           show this help\n"
-           "Without a display the game runs headless. Exit status: 0 when the game ends, 1 when it cannot\n"
-           "start (log file, input script, device file), 2 for a bad command line, 3 when a headless run\n"
-           "cannot boot the game (the cause is in the log).\n";
+           "Without a display the game runs headless. Ctrl+C (SIGINT) or SIGTERM ends any run. Exit status:\n"
+           "0 when the game ends, 1 when it cannot start (log file, input script, device file), 2 for a bad\n"
+           "command line, 3 when a headless run cannot boot the game (the cause is in the log).\n";
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ public:
 struct Options {
     bool help = false;
     bool headless = false;
-    int frames = -1;  // until the game quits
+    std::int64_t frames = -1;  // until the game quits
     double frameStep = 1.0 / 60.0;
     std::string dataDir;
     std::string assetsDir;

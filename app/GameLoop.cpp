@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <iomanip>
 #include <sstream>
 #include <thread>
 
+#include "app/AlsaMessages.h"
 #include "platform/Application.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Input.h"
@@ -46,6 +48,13 @@ std::string Describe(const Options& options, bool windowed) {
     return line.str();
 }
 
+std::string StoppedLine(std::int64_t frames, double seconds) {
+    std::ostringstream line;
+    line << "Stopped after " << frames << (frames == 1 ? " frame (" : " frames (") << std::fixed
+         << std::setprecision(3) << seconds << " s).";
+    return line.str();
+}
+
 }  // namespace
 
 GameLoop::GameLoop(Options options, std::optional<platform::InputScript> script)
@@ -75,7 +84,7 @@ int GameLoop::Run() {
     windowed_ = window != nullptr;
     platform::Log::Info(Describe(options_, windowed_));
     if (startup_) startup_();
-    const int frames = window ? RunWindowed(*window) : RunHeadless();
+    const std::int64_t frames = window ? RunWindowed(*window) : RunHeadless();
     scripted.reset();
     windowInput.reset();
     Shutdown(frames);
@@ -103,12 +112,13 @@ void GameLoop::DrawFrames(platform::Window* window) {
 
 // A window run is heard; without a sound card the mixer stays the silent device and keeps the same time.
 void GameLoop::OpenAudio() {
+    AlsaMessages::Silence();
     std::string error;
     if (!platform::AudioMixer::Get().OpenDevice(error))
         platform::Log::Warning("No sound (" + error + "): sounds play silently.");
 }
 
-bool GameLoop::Running(int framesDone) const {
+bool GameLoop::Running(std::int64_t framesDone) const {
     if (stopRequested) platform::Application::Quit();
     if (platform::World::Get().quitRequested()) return false;
     if (options_.frames >= 0) return framesDone < options_.frames;
@@ -116,19 +126,39 @@ bool GameLoop::Running(int framesDone) const {
     return options_.screenshotFile.empty() || framesDone < options_.screenshotFrame;
 }
 
+// Nothing but the game or a signal ends such a run: stepping it as fast as the machine allows would only
+// keep a core busy and race the game's clock ahead of the world's.
+bool GameLoop::PacedHeadless() const {
+    return options_.frames < 0 && !script_ && options_.screenshotFile.empty();
+}
+
 // A frame that would find nothing new waits for the work other threads are doing for the game (file reads,
 // package loads), at most one frame step of wall time: a headless run takes the same frames whatever the
-// machine, and is never slower than real time.
-int GameLoop::RunHeadless() {
-    int done = 0;
+// machine, and is never slower than real time. A paced run starts each frame one frame step after the last.
+std::int64_t GameLoop::RunHeadless() {
+    using Clock = std::chrono::steady_clock;
+    const bool paced = PacedHeadless();
+    if (paced)
+        platform::Log::Info(
+            "Running headless at real time until the game quits: press Ctrl+C to stop, or give "
+            "--frames N.");
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options_.frameStep));
+    auto next = Clock::now();
+    std::int64_t done = 0;
     for (; Running(done); ++done) {
-        platform::MainThread::WaitForPosted(options_.frameStep);
+        if (paced)
+            std::this_thread::sleep_until(next);
+        else
+            platform::MainThread::WaitForPosted(options_.frameStep);
         platform::World::Get().Step(options_.frameStep);
+        next += step;
+        if (next < Clock::now()) next = Clock::now();  // behind: no burst of frames to catch up
     }
     return done;
 }
 
-int GameLoop::RunWindowed(platform::Window& window) {
+std::int64_t GameLoop::RunWindowed(platform::Window& window) {
     using Clock = std::chrono::steady_clock;
     auto period = [] {
         const int rate = platform::Application::targetFrameRate();
@@ -137,7 +167,7 @@ int GameLoop::RunWindowed(platform::Window& window) {
     double delta = period().count();
     auto last = Clock::now();
     auto next = last;
-    int done = 0;
+    std::int64_t done = 0;
     for (; Running(done); ++done) {
         window.Clear();
         platform::World::Get().Step(delta);
@@ -154,11 +184,9 @@ int GameLoop::RunWindowed(platform::Window& window) {
     return done;
 }
 
-void GameLoop::Shutdown(int framesDone) {
+void GameLoop::Shutdown(std::int64_t framesDone) {
     platform::Application::Quit();
-    std::ostringstream line;
-    line << "Stopped after " << framesDone << " frames (" << platform::Time::unscaledTimeAsDouble() << " s).";
-    platform::Log::Info(line.str());
+    platform::Log::Info(StoppedLine(framesDone, platform::Time::unscaledTimeAsDouble()));
     platform::World::Reset();
     platform::AudioMixer::Get().CloseDevice();
     platform::PlayerPrefs::Save();

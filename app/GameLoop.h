@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@ namespace app {
 
 // Runs the frames: in a window at the target frame rate with real time, or headless with a fixed step,
 // until the game quits, the frame count is reached or the process is asked to stop (SIGINT, SIGTERM).
+// A headless run that only the game or a signal can end is paced at real time.
 // Then the quit callbacks run, every object is destroyed and the preferences are saved.
 class GameLoop {
 public:
@@ -33,10 +35,11 @@ public:
 private:
     void OpenAudio();
     void DrawFrames(platform::Window* window);
-    int RunHeadless();
-    int RunWindowed(platform::Window& window);
-    bool Running(int framesDone) const;
-    void Shutdown(int framesDone);
+    bool PacedHeadless() const;
+    std::int64_t RunHeadless();
+    std::int64_t RunWindowed(platform::Window& window);
+    bool Running(std::int64_t framesDone) const;
+    void Shutdown(std::int64_t framesDone);
 
     Options options_;
     std::optional<platform::InputScript> script_;

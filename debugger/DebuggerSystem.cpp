@@ -1,5 +1,6 @@
 #include "debugger/DebuggerSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -71,6 +72,18 @@ constexpr MemoryPage kMemoryPages[] = {
     {"Text", LoadedObjectKind::TextAsset, "TextAsset"},
     {"序列化", LoadedObjectKind::ScriptableObject, "ScriptableObject"},
 };
+
+// The rectangle moved, and shrunk where it must be, to lie within the screen as the GUI's scale makes it: a
+// stored rectangle or a larger scale may not fit the screen any more.
+platform::Rect OnScreen(platform::Rect rect, float scale) {
+    const float width = static_cast<float>(platform::Screen::width()) / scale;
+    const float height = static_cast<float>(platform::Screen::height()) / scale;
+    rect.width = std::min(rect.width, width);
+    rect.height = std::min(rect.height, height);
+    rect.x = std::clamp(rect.x, 0.0f, width - rect.width);
+    rect.y = std::clamp(rect.y, 0.0f, height - rect.height);
+    return rect;
+}
 
 }  // namespace
 
@@ -206,6 +219,10 @@ void DebuggerSystem::OnGUI() {
     // The GUI has one scale for all its drawing, taken up from the next frame on: the debugger's scale is
     // set at every draw rather than around it.
     gui::SetScale(m_WindowScale);
+    if (m_WindowScale > 0.0f) {
+        m_IconRect = OnScreen(m_IconRect, m_WindowScale);
+        m_WindowRect = OnScreen(m_WindowRect, m_WindowScale);
+    }
     m_ConsoleWindow->SetHostWindow(m_WindowRect);
     if (m_ShowFullWindow)
         DrawFullWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,7 @@ public:
     void Clear() override;
 
     platform::DateTime LogTime;
-    int LogFrameCount = 0;
+    std::int64_t LogFrameCount = 0;
     platform::LogType LogType = platform::LogType::Log;
     std::string LogMessage;
     std::string StackTrack;

@@ -437,10 +437,12 @@ void ReporterWindow::DrawLogRow(const LogPtr& log) {
     const float column = size.x * 3.0f;
     gui::BeginHorizontal({.height = size.y});
     if (gui::Button(TypeIcon(ClassOf(log->logType)), {.width = size.x, .height = size.y})) SelectLog(log);
-    if (log == m_SelectedLog)
-        gui::Label(*log->condition, {.height = size.y});
-    else if (gui::Button(*log->condition, {.height = size.y}))
-        SelectLog(log);
+    // A row reads from its start, on one line; the selected message shows whole, wrapped, under the list.
+    const bool selected = log == m_SelectedLog;
+    const platform::Color32 tint = gui::color();
+    if (selected) gui::SetColor(kActiveTint);
+    if (gui::Button(*log->condition, {.height = size.y, .alignLeft = true})) SelectLog(log);
+    if (selected) gui::SetColor(tint);
     if (showTime) gui::Label(Fixed(sample.time, 3), {.width = column, .height = size.y});
     if (showScene) gui::Label(sample.GetSceneName(m_Scenes), {.width = column * 2.0f, .height = size.y});
     if (showMemory) gui::Label(Fixed(sample.memory, 3) + " mb", {.width = column, .height = size.y});

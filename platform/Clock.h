@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // The state behind Time; the world advances it once a frame and during fixed steps.
@@ -14,7 +16,7 @@ struct Clock {
     double unscaledTime = 0.0;
     double realtime = 0.0;
     float timeScale = 1.0f;
-    int frameCount = 0;
+    std::int64_t frameCount = 0;
     bool inFixedStep = false;
     double fixedDelta = kDefaultFixedDelta;
     static constexpr double kDefaultFixedDelta = 0.02;

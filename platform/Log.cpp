@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -34,12 +37,18 @@ struct Entry {
     LogType type;
 };
 
+bool NoColourAsked() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour && *noColour;
+}
+
 struct LogState {
     std::mutex mutex;
     std::vector<SubscriptionPtr> subscriptions;
     std::deque<Entry> pendingForMain;
     std::FILE* file = nullptr;
     bool console = true;
+    const bool noColour = NoColourAsked();
     int nextId = 1;
     std::thread::id mainThread = std::this_thread::get_id();
 };
@@ -95,6 +104,18 @@ void Deliver(const std::vector<SubscriptionPtr>& subscribers, const Entry& entry
     }
 }
 
+// Lines go out whole and at once, so that the lines of stdout and stderr keep their order when both are
+// captured together.
+void WriteConsole(const LogState& state, LogType type, const std::string& message) {
+    std::FILE* stream = type == LogType::Log ? stdout : stderr;
+    // Colour codes are for a person at a terminal: not for files and pipes (asked at every line, as the
+    // stream may be redirected meanwhile), nor when NO_COLOR asks for none.
+    const bool coloured = !state.noColour && ::isatty(::fileno(stream)) == 1;
+    const char* colour = coloured ? ConsoleColour(type) : "";
+    std::fprintf(stream, "%s%s%s\n", colour, message.c_str(), *colour ? "\033[0m" : "");
+    std::fflush(stream);
+}
+
 }  // namespace
 
 const char* Log::TypeName(LogType type) {
@@ -118,11 +139,7 @@ void Log::Write(LogType type, const std::string& message, const std::string& sta
     Entry entry{message, stackTrace, type};
     {
         std::lock_guard lock(state.mutex);
-        if (state.console) {
-            const char* colour = ConsoleColour(type);
-            std::fprintf(type == LogType::Log ? stdout : stderr, "%s%s%s\n", colour, message.c_str(),
-                         *colour ? "\033[0m" : "");
-        }
+        if (state.console) WriteConsole(state, type, message);
         if (state.file) {
             std::fprintf(state.file, "[%s] %s\n", TypeName(type), message.c_str());
             std::fflush(state.file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -49,8 +50,8 @@ struct Wait {
     double until = 0.0;
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> child;
-    int frame = 0;        // the frame in which the wait began; frame waits end in a later frame
-    bool nested = false;  // the child was started by this wait and stops with its parent
+    std::int64_t frame = 0;  // the frame in which the wait began; frame waits end in a later frame
+    bool nested = false;     // the child was started by this wait and stops with its parent
 };
 
 struct RoutinePromise;

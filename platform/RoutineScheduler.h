@@ -2,6 +2,7 @@
 
 #include <array>
 #include <coroutine>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,7 @@ private:
     enum Queue { kFrameQueue, kFixedQueue, kEndQueue, kChildQueue, kQueueCount };
     // What a frame wait compares against, read once per phase.
     struct Now {
-        int frame;
+        std::int64_t frame;
         double time;
         double unscaledTime;
     };

@@ -57,7 +57,7 @@ double Time::unscaledTimeAsDouble() {
 float Time::realtimeSinceStartup() {
     return static_cast<float>(Clock::Get().realtime);
 }
-int Time::frameCount() {
+std::int64_t Time::frameCount() {
     return Clock::Get().frameCount;
 }
 

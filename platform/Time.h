@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // The engine clock. deltaTime is scaled and capped at maximumDeltaTime; inside FixedUpdate it is the fixed
@@ -19,7 +21,7 @@ public:
     static float unscaledTime();
     static double unscaledTimeAsDouble();
     static float realtimeSinceStartup();
-    static int frameCount();
+    static std::int64_t frameCount();
 };
 
 }  // namespace platform

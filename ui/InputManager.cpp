@@ -12,7 +12,6 @@
 namespace ui {
 namespace {
 
-constexpr const char* kObjectName = "InputManager";
 // Pixels of change in the distance between two fingers per scale step.
 constexpr float kPinchPixelsPerStep = 50.0f;
 

@@ -35,6 +35,8 @@ public:
     using OnKeyHoldHandle = platform::Delegate<void(const std::vector<platform::KeyCode>& keys)>;
     using OnTouchDebugHandle = platform::Delegate<void(const std::string& text)>;
 
+    static constexpr const char* kObjectName = "InputManager";
+
     // A release closer than this many pixels to its press counts as a click.
     static inline int MoveStep = 1;
 

@@ -7,6 +7,8 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "platform/render/RenderTexture.h"
+
 namespace platform {
 namespace {
 
@@ -25,6 +27,12 @@ void AppendBytes(void* context, void* data, int size) {
 Texture2D::Texture2D(std::string name, int width, int height)
     : Texture2D(std::move(name), width, height,
                 std::vector<std::uint8_t>(ValidSize(width, height) ? std::size_t(width) * height * 4 : 0)) {}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture2D({}, width, height) {
+    format_ = format;
+    if (format_ != TextureFormat::RGB24) return;
+    for (std::size_t alpha = 3; alpha < pixels_.size(); alpha += 4) pixels_[alpha] = 255;
+}
 
 Texture2D::Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
     : Asset(kType, std::move(name)) {
@@ -69,6 +77,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
     std::string error;
     auto decoded = DecodePNG(name(), png, error);
     if (!decoded) return false;
+    format_ = TextureFormat::RGBA32;
     width_ = decoded->width_;
     height_ = decoded->height_;
     pixels_ = std::move(decoded->pixels_);
@@ -101,6 +110,7 @@ void Texture2D::SetPixel(int x, int y, glm::u8vec4 colour) {
     CheckRect(x, y, 1, 1);
     auto* p = &pixels_[Offset(x, y)];
     for (int c = 0; c < 4; ++c) p[c] = colour[c];
+    if (format_ == TextureFormat::RGB24) p[3] = 255;
 }
 
 std::vector<glm::u8vec4> Texture2D::GetPixels32(int x, int y, int width, int height) const {
@@ -124,7 +134,33 @@ void Texture2D::SetPixels32(int x, int y, int width, int height, std::span<const
         for (int column = x; column < x + width; ++column, ++colour) {
             auto* p = &pixels_[Offset(column, row)];
             for (int c = 0; c < 4; ++c) p[c] = (*colour)[c];
+            if (format_ == TextureFormat::RGB24) p[3] = 255;
         }
+}
+
+bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    const std::shared_ptr<RenderTexture> active = RenderTexture::active();
+    if (!active) return false;
+    const int x = static_cast<int>(source.x);
+    const int y = static_cast<int>(source.y);
+    const int width = static_cast<int>(source.width);
+    const int height = static_cast<int>(source.height);
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > active->width() ||
+        y + height > active->height())
+        throw std::out_of_range("ReadPixels: the rectangle is outside the render texture");
+    CheckRect(destX, destY, width, height);
+    const std::vector<std::uint8_t> from = active->ReadBack();
+    if (from.empty()) return false;
+    const auto sourceWidth = static_cast<std::size_t>(active->width());
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const std::uint8_t* s =
+                &from[((static_cast<std::size_t>(y + row)) * sourceWidth + x + column) * 4];
+            std::uint8_t* d = &pixels_[Offset(destX + column, destY + row)];
+            for (int c = 0; c < 4; ++c) d[c] = s[c];
+            if (format_ == TextureFormat::RGB24) d[3] = 255;
+        }
+    return true;
 }
 
 void Texture2D::ReleaseContents() {

@@ -102,7 +102,7 @@ ImRect Fixed(const Rect& rect) {
 enum class Press { Click, Hold };
 
 // A button's look and behaviour in its rectangle: true when clicked (or, held, while held over it).
-bool ButtonAt(const ImRect& bb, std::string_view text, bool selected, Press press) {
+bool ButtonAt(const ImRect& bb, std::string_view text, bool selected, Press press, bool alignLeft = false) {
     const auto runs = Runs(text);
     const ImGuiID id = GuiLayout::NextId();
     GuiLayout::LetDragScroll(id);
@@ -116,9 +116,8 @@ bool ButtonAt(const ImRect& bb, std::string_view text, bool selected, Press pres
     ImGui::RenderFrame(bb.Min, bb.Max, StyleColour(look), true, ImGui::GetStyle().FrameRounding);
     const ImVec2 size = TextSize(runs, 0.0f);
     ImGui::PushClipRect(bb.Min, bb.Max, true);
-    DrawRuns(runs,
-             {std::floor(bb.Min.x + (bb.GetWidth() - size.x) * 0.5f),
-              std::floor(bb.Min.y + (bb.GetHeight() - size.y) * 0.5f)},
+    const float left = alignLeft ? ImGui::GetStyle().FramePadding.x : (bb.GetWidth() - size.x) * 0.5f;
+    DrawRuns(runs, {std::floor(bb.Min.x + left), std::floor(bb.Min.y + (bb.GetHeight() - size.y) * 0.5f)},
              0.0f);
     ImGui::PopClipRect();
     return press == Press::Click ? clicked : held && hovered;
@@ -132,7 +131,7 @@ bool LaidOutButton(std::string_view text, const Layout& layout, Press press) {
     if (!GuiFrame::Enter()) return false;
     float width = ClampWidth(GuiLayout::Place(layout.width, true), layout);
     if (width <= 0.0f) width = NaturalButtonWidth(text);
-    const bool result = ButtonAt(LayOut({width, FrameHeight(layout)}), text, false, press);
+    const bool result = ButtonAt(LayOut({width, FrameHeight(layout)}), text, false, press, layout.alignLeft);
     GuiLayout::Placed();
     return result;
 }

@@ -22,11 +22,13 @@
 // Labels take rich-text markup: <b>, <i>, <color=#RRGGBBAA> or <color=name>.
 namespace platform::gui {
 
-// Size of a laid-out control; 0 leaves it to the layout.
+// Size of a laid-out control; 0 leaves it to the layout. A button's text is centred, or starts at its left
+// edge (clipped at the right) with alignLeft, for rows of text that read from their start.
 struct Layout {
     float width = 0.0f;
     float height = 0.0f;
     float maxWidth = 0.0f;
+    bool alignLeft = false;
 };
 
 // A window with its own layout: drawn at rect (rect's size is the window's size), titled, with the content

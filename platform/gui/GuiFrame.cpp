@@ -35,7 +35,7 @@ constexpr std::array<std::pair<ImGuiKey, KeyCode>, 12> kKeys{{
 
 struct State {
     ImGuiContext* context = nullptr;
-    int ranFrame = -1;
+    std::int64_t ranFrame = -1;
     bool inPass = false;
     bool begun = false;
     bool drawn = false;

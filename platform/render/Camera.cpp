@@ -10,6 +10,7 @@
 #include "platform/JsonColor.h"
 #include "platform/SceneObject.h"
 #include "platform/Screen.h"
+#include "platform/render/RenderTexture.h"
 
 namespace platform {
 namespace {
@@ -53,8 +54,15 @@ void Camera::OnDisable() {
     std::erase(Enabled(), this);
 }
 
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+    if (targetTexture_ && targetTexture_->camera_ == this) targetTexture_->camera_.Reset();
+    targetTexture_ = std::move(texture);
+    if (targetTexture_) targetTexture_->camera_ = this;
+}
+
 Rect Camera::pixelRect() const {
-    const glm::vec2 screen(ScreenSize());
+    const glm::vec2 screen = targetTexture_ ? glm::vec2(targetTexture_->width(), targetTexture_->height())
+                                            : glm::vec2(ScreenSize());
     const float x0 = std::clamp(rect_.x, 0.0f, 1.0f);
     const float y0 = std::clamp(rect_.y, 0.0f, 1.0f);
     const float x1 = std::clamp(rect_.x + rect_.width, 0.0f, 1.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,8 @@
 #include "platform/ui/CanvasCamera.h"
 
 namespace platform {
+
+class RenderTexture;
 
 // What a camera does to its part of the screen before it draws.
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
@@ -57,6 +60,11 @@ public:
     const Rect& rect() const { return rect_; }
     void SetRect(const Rect& viewport) { rect_ = viewport; }
 
+    // A camera with a target texture draws into it instead of the screen, and its pixel rectangle is a part
+    // of the texture.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture);
+
     Rect pixelRect() const override;
     int pixelWidth() const;
     int pixelHeight() const;
@@ -100,6 +108,7 @@ private:
     Color background_{0.19f, 0.3f, 0.47f, 1.0f};
     int cullingMask_ = -1;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<RenderTexture> targetTexture_;
 };
 
 }  // namespace platform

@@ -122,7 +122,15 @@ void WorldRenderer::Render(SDL_Renderer* renderer, int width, int height) {
     if (!renderer || width <= 0 || height <= 0) return;
     Camera::SetScreenSize(width, height);
     TextureCache::For(renderer).Prune();
-    for (const Camera* camera : CamerasByDepth()) DrawCamera(renderer, *camera, height);
+    for (const Camera* camera : CamerasByDepth())
+        if (!camera->targetTexture()) DrawCamera(renderer, *camera, height);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void WorldRenderer::RenderCamera(SDL_Renderer* renderer, const Camera& camera, int height) {
+    if (!renderer || height <= 0) return;
+    DrawCamera(renderer, camera, height);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }

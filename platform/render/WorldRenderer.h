@@ -34,16 +34,19 @@ private:
     SDL_Rect area_;  // the camera's rectangle, drawing is clipped to
 };
 
-// Draws the world: every enabled camera from the lowest depth to the highest, each clearing its rectangle
-// as its clear flags say and then painting the renderers it sees (culling mask and view) by sorting layer,
-// order and distance. A camera that draws camera-mode canvases leaves its renderers to the UI pass, which
-// sorts them in among those canvases.
-// Separately, once a frame in the render phase, it works out which renderers some camera sees and tells the
-// objects of those no longer seen (OnBecameInvisible), also when nothing is drawn (headless runs).
+// Draws the world: every enabled camera without a target texture from the lowest depth to the highest, each
+// clearing its rectangle as its clear flags say and then painting the renderers it sees (culling mask and
+// view) by sorting layer, order and distance. A camera that draws camera-mode canvases leaves its renderers
+// to the UI pass, which sorts them in among those canvases. Separately, once a frame in the render phase, it
+// works out which renderers some camera sees and tells the objects of those no longer seen
+// (OnBecameInvisible), also when nothing is drawn (headless runs).
 class WorldRenderer {
 public:
     // Into the renderer's target of the given size in pixels, which becomes the cameras' screen size.
     static void Render(SDL_Renderer* renderer, int width, int height);
+    // The one camera into a target of the given height, as Render draws each camera on the screen; for
+    // cameras that draw into a render texture.
+    static void RenderCamera(SDL_Renderer* renderer, const Camera& camera, int height);
     static void UpdateVisibility();
     // Makes sure the visibility pass runs in the current world; renderers call it when enabled.
     static void Watch();

@@ -1,7 +1,9 @@
 #include "platform/ui/Screenshot.h"
 
+#include <cerrno>
 #include <charconv>
 #include <memory>
+#include <system_error>
 
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -28,8 +30,13 @@ bool Screenshot::Capture(const std::string& path, int width, int height) {
     UIScreen::SetSize({width, height});
     frame.Render();
     UIScreen::SetSize(screen);
+    errno = 0;
     if (!frame.WritePng(path)) {
-        Log::Error("Screenshot '" + path + "' could not be written.");
+        // The file is opened with the C library, which leaves the cause (a missing folder, a denied
+        // permission) in errno.
+        const int cause = errno;
+        Log::Error("Screenshot '" + path + "' could not be written" +
+                   (cause ? ": " + std::generic_category().message(cause) : std::string()) + ".");
         return false;
     }
     Log::Info("Screenshot written to '" + path + "' (" + std::to_string(width) + "x" +

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "tests/app/QuellmoorProcess.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -24,7 +26,7 @@ TEST(Executable, HeadlessRunStopsAfterTheFramesAndLogsToTheFile) {
                                       "--data-dir", folder / "data", "--assets=" + assets});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     const std::string log = ReadText(folder / "engine.log");
-    EXPECT_NE(log.find("[Log] Stopped after 120 frames (2 s)."), std::string::npos) << log;
+    EXPECT_NE(log.find("[Log] Stopped after 120 frames (2.000 s)."), std::string::npos) << log;
     EXPECT_NE(log.find("persistent data '" + (folder / "data") + "'; streaming assets '" + assets + "'"),
               std::string::npos)
         << log;
@@ -70,7 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--screenshot needs FILE or FILE@FRAME with a frame number from 1, not "
                                    "'shot.png@0'"},
                     BadCommandLine{{"--screenshot=shot.png@next"}, "not 'shot.png@next'"},
-                    BadCommandLine{{"--screenshot"}, "--screenshot needs a value"}));
+                    BadCommandLine{{"--screenshot"}, "--screenshot needs a value"},
+                    BadCommandLine{{"--frames", "3", "--screenshot", "shot.png@4"},
+                                   "--screenshot asks for frame 4, after the last of --frames 3"},
+                    BadCommandLine{{"--screenshot=shot.png", "--frames=0"},
+                                   "--screenshot asks for frame 1, after the last of --frames 0"}),
+    testing_support::PrintedCaseName());
+
+TEST(Executable, OneFrameIsOneFrameAndSecondsAreFixedPoint) {
+    const auto result = RunQuellmoor({"--headless", "--frames", "1"});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Stopped after 1 frame (0.017 s)."), std::string::npos) << result.output;
+}
 
 TEST(Executable, InputScriptQuitsBeforeTheFrameCount) {
     testing_support::TempFolder folder;
@@ -78,7 +91,7 @@ TEST(Executable, InputScriptQuitsBeforeTheFrameCount) {
     const auto result =
         RunQuellmoor({"--headless", "--dt", "0.25", "--frames", "1000", "--input", folder / "input.txt"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("Stopped after 4 frames (1 s)."), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Stopped after 4 frames (1.000 s)."), std::string::npos) << result.output;
 }
 
 TEST(Executable, BadInputScriptStopsTheStart) {
@@ -111,6 +124,15 @@ TEST(Executable, UnwritableLogFileStopsTheStart) {
     EXPECT_NE(result.output.find("cannot open the log file"), std::string::npos) << result.output;
 }
 
+// SDL would fall back to its offscreen driver, a window nobody sees.
+TEST(Executable, ADisplayThatDoesNotAnswerRunsHeadless) {
+    const auto result = RunQuellmoor({"--frames", "5"}, {"WAYLAND_DISPLAY"}, {{"DISPLAY", ":93"}});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("No display ("), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("headless"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("in a window"), std::string::npos) << result.output;
+}
+
 TEST(Executable, WithoutADisplayRunsHeadless) {
     const auto result = RunQuellmoor({"--frames", "5"}, {"DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -127,6 +149,50 @@ bool LogShows(const std::string& path, const std::string& fragment) {
         ::usleep(10000);
     }
     return true;
+}
+
+std::int64_t FramesStopped(const std::string& log) {
+    const std::string prefix = "Stopped after ";
+    const auto at = log.find(prefix);
+    return at == std::string::npos ? -1 : std::stoll(log.substr(at + prefix.size()));
+}
+
+std::size_t Count(const std::string& text, const std::string& fragment) {
+    std::size_t count = 0;
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+    return count;
+}
+
+// Only the game or a signal ends such a run: it keeps to real time, and says once how to stop it.
+TEST(Executable, HeadlessRunWithoutAnEndIsPacedAtRealTime) {
+    testing_support::TempFolder folder;
+    const auto start = std::chrono::steady_clock::now();
+    Quellmoor q(
+        {"--headless", "--dt", "0.05", "--log", folder / "engine.log", "--data-dir", folder / "data"});
+    ASSERT_TRUE(LogShows(folder / "engine.log", "press Ctrl+C to stop")) << q.output;
+    ::usleep(1000000);
+    q.Signal(SIGINT);
+    EXPECT_EQ(q.Wait(), 0) << q.output;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string log = ReadText(folder / "engine.log");
+    const std::int64_t frames = FramesStopped(log);
+    EXPECT_GE(frames, 1) << log;
+    EXPECT_LE(frames, static_cast<std::int64_t>(seconds / 0.05) + 2) << log;
+    EXPECT_EQ(Count(q.output, "press Ctrl+C to stop"), 1u) << q.output;
+}
+
+// Runs that end by themselves step as fast as the machine allows, without the notice of a paced run.
+TEST(Executable, FramesScriptsAndScreenshotsAreNotPaced) {
+    testing_support::TempFolder folder;
+    WriteText(folder / "input.txt", "at 0.5 quit\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--frames", "30"},
+          std::vector<std::string>{"--headless", "--input", folder / "input.txt"},
+          std::vector<std::string>{"--headless", "--screenshot", folder / "shot.png@30"}}) {
+        const auto result = RunQuellmoor(args);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(result.output.find("press Ctrl+C"), std::string::npos) << result.output;
+    }
 }
 
 TEST(Executable, TerminationEndsTheRunThroughQuit) {

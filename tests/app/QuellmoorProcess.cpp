@@ -11,7 +11,8 @@
 
 namespace app_tests {
 
-Quellmoor::Quellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv) {
+Quellmoor::Quellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv,
+                     const Environment& setEnv) {
     const char* exe = std::getenv("QUELLMOOR_EXE");
     if (!exe) throw std::runtime_error("QUELLMOOR_EXE is not set");
     int fds[2];
@@ -23,6 +24,7 @@ Quellmoor::Quellmoor(const std::vector<std::string>& args, const std::vector<std
         ::close(fds[0]);
         ::close(fds[1]);
         for (const auto& name : unsetEnv) ::unsetenv(name.c_str());
+        for (const auto& [name, value] : setEnv) ::setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(exe)};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -65,8 +67,9 @@ bool Quellmoor::ReadSome() {
     return true;
 }
 
-Result RunQuellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv) {
-    Quellmoor q(args, unsetEnv);
+Result RunQuellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv,
+                    const Environment& setEnv) {
+    Quellmoor q(args, unsetEnv, setEnv);
     const int code = q.Wait();
     return {code, q.output};
 }

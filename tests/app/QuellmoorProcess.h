@@ -1,16 +1,20 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
 
 namespace app_tests {
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // The quellmoor executable in a child process, its standard output and error read together.
 class Quellmoor {
 public:
-    explicit Quellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv = {});
+    explicit Quellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv = {},
+                       const Environment& setEnv = {});
     ~Quellmoor();
     Quellmoor(const Quellmoor&) = delete;
     Quellmoor& operator=(const Quellmoor&) = delete;
@@ -36,7 +40,8 @@ struct Result {
     std::string output;
 };
 
-Result RunQuellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv = {});
+Result RunQuellmoor(const std::vector<std::string>& args, const std::vector<std::string>& unsetEnv = {},
+                    const Environment& setEnv = {});
 
 // The streaming-assets folder the build packed from content/.
 std::string PackagedAssets();

@@ -42,13 +42,21 @@ TEST(ExecutableScreenshot, AFrameCountLongerThanTheShotKeepsRunning) {
     EXPECT_TRUE(ReadPng(folder / "first.png"));
 }
 
-TEST(ExecutableScreenshot, AnUnwritablePathIsLoggedAndTheRunGoesOn) {
+// The error names its cause, and sits between the lines logged before and after it.
+TEST(ExecutableScreenshot, AnUnwritablePathIsLoggedWithItsCauseAndTheRunGoesOn) {
     testing_support::TempFolder folder;
     const auto result = RunQuellmoor({"--headless", "--frames", "3", "--data-dir", folder / "data",
                                       "--screenshot", folder / "missing/shot.png@2"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("could not be written"), std::string::npos) << result.output;
-    EXPECT_NE(result.output.find("Stopped after 3 frames"), std::string::npos) << result.output;
+    const auto started = result.output.find("Quellmoor 1.0: headless");
+    const auto failed = result.output.find("Screenshot '" + (folder / "missing/shot.png") +
+                                           "' could not be written: No such file or directory.");
+    const auto stopped = result.output.find("Stopped after 3 frames");
+    ASSERT_NE(started, std::string::npos) << result.output;
+    ASSERT_NE(failed, std::string::npos) << result.output;
+    ASSERT_NE(stopped, std::string::npos) << result.output;
+    EXPECT_LT(started, failed) << result.output;
+    EXPECT_LT(failed, stopped) << result.output;
 }
 
 }  // namespace

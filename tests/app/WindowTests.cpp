@@ -65,4 +65,16 @@ TEST(Window, ClosingItEndsTheRunLikeAQuit) {
     EXPECT_NE(ReadText(folder / "engine.log").find("Stopped after"), std::string::npos);
 }
 
+// The sound library's own lines about devices it cannot open are dropped; the game's warning says it.
+TEST(Window, TheSoundLibraryAddsNoLinesOfItsOwn) {
+    VirtualDisplay display(1280, 1400);
+    ASSERT_EQ(display.failure(), "");
+    testing_support::TempFolder folder;
+    Quellmoor q({"--frames", "5", "--data-dir", folder / "data", "--assets=" + app_tests::PackagedAssets()},
+                {}, {{"SDL_AUDIODRIVER", "alsa"}});
+    EXPECT_EQ(q.Wait(), 0) << q.output;
+    EXPECT_NE(q.output.find("Quellmoor 1.0: in a window"), std::string::npos) << q.output;
+    EXPECT_EQ(q.output.find("ALSA lib"), std::string::npos) << q.output;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/Screen.h"
 #include "platform/gui/GuiFrame.h"
 #include "tests/debugger/DebuggerHostFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -223,12 +224,32 @@ TEST_F(DebuggerHost, ResetLayoutGivesTheDefaultsAndScaleOneEvenOnAWideScreen) {
     EXPECT_FLOAT_EQ(host->WindowScale(), 1.0f);
 }
 
+// A scale or a stored rectangle that would put the windows past the screen's edge brings them back onto it,
+// shrunk to the screen where they are larger, in the GUI units of the scale.
+TEST_F(DebuggerHost, TheWindowsStayOnTheScreenAtEveryScale) {
+    MakeHost();
+    host->SetWindowScale(2.0f);
+    host->SetIconRect({500.0f, -20.0f, 100.0f, 100.0f});
+    Frame();
+    EXPECT_EQ(host->WindowRect(), (platform::Rect{0.0f, 10.0f, 360.0f, 600.0f}));
+    EXPECT_EQ(host->IconRect(), (platform::Rect{260.0f, 0.0f, 100.0f, 100.0f}));
+    host->SetWindowScale(0.5f);
+    host->SetWindowRect({1300.0f, 2500.0f, 2000.0f, 400.0f});
+    Frame();
+    EXPECT_EQ(host->WindowRect(), (platform::Rect{0.0f, 2160.0f, 1440.0f, 400.0f}));
+}
+
 // The scale at start: the screen's width over 720, unless a scale is stored.
 struct ScaleCase {
     int screenWidth;
     std::optional<float> stored;
     float scale;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << "width " << c.screenWidth;
+    if (c.stored) *out << " stored " << *c.stored;
+}
 
 class DebuggerHostScale : public DebuggerHost, public testing::WithParamInterface<ScaleCase> {};
 
@@ -245,6 +266,7 @@ TEST_P(DebuggerHostScale, FollowsTheScreenUnlessAScaleIsStored) {
 INSTANTIATE_TEST_SUITE_P(Screens, DebuggerHostScale,
                          testing::Values(ScaleCase{720, std::nullopt, 1.0f},
                                          ScaleCase{1080, std::nullopt, 1.5f},
-                                         ScaleCase{1440, std::nullopt, 2.0f}, ScaleCase{1440, 1.25f, 1.25f}));
+                                         ScaleCase{1440, std::nullopt, 2.0f}, ScaleCase{1440, 1.25f, 1.25f}),
+                         testing_support::PrintedCaseName());
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/gui/Gui.h"
+#include "platform/ui/SoftwareFrame.h"
 #include "tests/debugger/ReporterFixture.h"
 #include "tests/platform/gui/GuiFixture.h"
 
@@ -124,6 +127,41 @@ TEST_F(ReporterWindowDrawing, AListAtItsEndFollowsNewMessages) {
     ASSERT_TRUE(reporter.selectedLog());
     EXPECT_GE(std::stoi(reporter.selectedLog()->condition->substr(5)), 50)
         << "the first rows are out of view";
+}
+
+// The columns of the band of the first row where its white text shows, left of the window's middle or not.
+std::pair<int, int> RowTextColumns() {
+    platform::SoftwareFrame frame(720, 1280);
+    EXPECT_TRUE(frame.valid()) << frame.error();
+    frame.Clear({0, 0, 0, 255});
+    frame.Render();
+    int first = -1;
+    int last = -1;
+    for (int y = 58; y < 70; ++y)
+        for (int x = 30; x < 640; ++x) {
+            const glm::u8vec4 p = frame.Pixel(x, y);
+            if (p.r < 200 || p.g < 200 || p.b < 200) continue;
+            if (first < 0 || x < first) first = x;
+            last = std::max(last, x);
+        }
+    return {first, last};
+}
+
+// Rows read from their start: a short message sits at the row's left edge, and a message longer than the
+// row shows its beginning; the selected one shows whole under the list.
+TEST_F(ReporterWindowDrawing, RowsReadFromTheLeft) {
+    ReporterWindow& reporter = Shown();
+    reporter.AddLog("IIII", "", _LogType::Log);
+    RunFrames(2);
+    const auto [first, last] = RowTextColumns();
+    ASSERT_GE(first, 0) << "no text in the row";
+    EXPECT_LT(first, 60);
+    EXPECT_LT(last, 120);
+
+    reporter.clear();
+    reporter.AddLog(std::string(300, 'I'), "", _LogType::Log);
+    RunFrames(2);
+    EXPECT_LT(RowTextColumns().first, 60) << "the start of a long row is shown";
 }
 
 }  // namespace

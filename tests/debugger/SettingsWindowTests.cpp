@@ -30,14 +30,14 @@ TEST_F(SettingsWindow, TheStoredLayoutIsReadBackIntoTheHostAndTheWindowRectangle
     PlayerPrefs::SetFloat("Debugger.Icon.Y", 300.0f);
     PlayerPrefs::SetFloat("Debugger.Window.X", 50.0f);
     PlayerPrefs::SetFloat("Debugger.Window.Y", 60.0f);
-    PlayerPrefs::SetFloat("Debugger.Window.Width", 500.0f);
+    PlayerPrefs::SetFloat("Debugger.Window.Width", 400.0f);
     PlayerPrefs::SetFloat("Debugger.Window.Height", 400.0f);
     PlayerPrefs::SetFloat("Debugger.Window.Scale", 1.5f);
     MakeHost();
     EXPECT_EQ(host->IconRect(), (Rect{200.0f, 300.0f, 100.0f, 100.0f})) << "the icon keeps its own size";
-    EXPECT_EQ(host->WindowRect(), (Rect{50.0f, 60.0f, 500.0f, 400.0f}));
+    EXPECT_EQ(host->WindowRect(), (Rect{50.0f, 60.0f, 400.0f, 400.0f}));
     EXPECT_FLOAT_EQ(host->WindowScale(), 1.5f);
-    EXPECT_TRUE(Logged("(x:50.00, y:60.00, width:500.00, height:400.00)"));
+    EXPECT_TRUE(Logged("(x:50.00, y:60.00, width:400.00, height:400.00)"));
 }
 
 TEST_F(SettingsWindow, ChangesAreStoredUnderTheDebuggerKeysWhileTheWindowIsSelected) {
@@ -45,14 +45,14 @@ TEST_F(SettingsWindow, ChangesAreStoredUnderTheDebuggerKeysWhileTheWindowIsSelec
     ASSERT_TRUE(host->SelectDebuggerWindow("Other/Settings"));
     host->SetIconRect({40.0f, 50.0f, 100.0f, 100.0f});
     host->SetWindowRect({30.0f, 10.0f, 600.0f, 500.0f});
-    host->SetWindowScale(1.5f);
+    host->SetWindowScale(0.75f);
     Frame();
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Icon.X"), 40.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Icon.Y"), 50.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.X"), 30.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.Width"), 600.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.Height"), 500.0f);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.Scale"), 1.5f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Debugger.Window.Scale"), 0.75f);
     EXPECT_FALSE(PlayerPrefs::HasKey("Debugger.Window.Y")) << "an unchanged value is not written";
 
     ASSERT_TRUE(host->SelectDebuggerWindow("Information/System"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/BigNumExtension.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -35,6 +36,10 @@ struct DisplayCase {
     const char* text;
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* out) {
+    *out << c.stored << " as " << c.text;
+}
+
 class BigToStringTable : public BigNumTest, public ::testing::WithParamInterface<DisplayCase> {};
 
 TEST_P(BigToStringTable, ShortTexts) {
@@ -49,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, BigToStringTable,
                                            DisplayCase{"123456789000", "1.23B"},
                                            // Beyond the last symbol the last one is used.
                                            DisplayCase{"123456789012300", "1.23B"},
-                                           DisplayCase{"1234", "12.3"}));
+                                           DisplayCase{"1234", "12.3"}),
+                         testing_support::PrintedCaseName());
 
 TEST_F(BigNumTest, BigIntegerArithmetic) {
     const BigInteger a = Big("123456789012345678901234567890");

@@ -6,6 +6,7 @@
 
 #include "framework/FilePathHelper.h"
 #include "platform/Regex.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ struct PathCase {
     std::optional<std::string> exName;
     std::optional<std::string> fileName;
 };
+
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << (*c.path ? c.path : "empty");
+}
 
 class PathParts : public ::testing::TestWithParam<PathCase> {};
 
@@ -32,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"/d/x.tar.gz", "gz", "x.tar.gz"}, PathCase{"name.json", std::nullopt, std::nullopt},
         PathCase{"", std::nullopt, std::nullopt}, PathCase{"/d/", std::nullopt, std::nullopt},
         // The patterns also find "extensions" in names without a dot; listings rely on them as they are.
-        PathCase{"/d/name", "name", "name"}, PathCase{"/name", "me", "name"}));
+        PathCase{"/d/name", "name", "name"}, PathCase{"/name", "me", "name"}),
+    testing_support::PrintedCaseName());
 
 TEST(FilePathHelperNames, PackTableAndRemoveExName) {
     EXPECT_EQ(FilePathHelper::GetPackName("a\\b\\pack"), "pack");

@@ -5,6 +5,7 @@
 
 #include "framework/MD5Utils.h"
 #include "tests/framework/DataFolderFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ struct DigestCase {
     const char* text;
     const char* digest;
 };
+
+void PrintTo(const DigestCase& c, std::ostream* out) {
+    *out << (*c.text ? c.text : "empty");
+}
 
 class MD5Vectors : public framework_tests::DataFolderFixture,
                    public ::testing::WithParamInterface<DigestCase> {};
@@ -42,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "d174ab98d277d9f5a5611c2c9f419d9f"},
                       DigestCase{
                           "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-                          "57edf4a22be3c955ac49da2e2107b67a"}));
+                          "57edf4a22be3c955ac49da2e2107b67a"}),
+    testing_support::PrintedCaseName());
 
 TEST(MD5UtilsFile, MissingFileIsAnError) {
     std::int64_t size = 0;

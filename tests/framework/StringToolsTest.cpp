@@ -7,6 +7,7 @@
 
 #include "framework/StringTools.h"
 #include "platform/Regex.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ struct VersionCase {
     const char* other;
     bool newer;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* out) {
+    *out << c.version << " against " << (*c.other ? c.other : "empty");
+}
 
 class VersionComparison : public ::testing::TestWithParam<VersionCase> {};
 
@@ -32,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionComparison,
                                            VersionCase{"1.0", "", true}, VersionCase{"1.2", "1.2.0", false},
                                            VersionCase{"1.2.1", "1.2", true},
                                            VersionCase{"1.2", "1.2.1", false}, VersionCase{"3", "3", false},
-                                           VersionCase{"-1", "0", false}, VersionCase{"0010", "9", true}));
+                                           VersionCase{"-1", "0", false}, VersionCase{"0010", "9", true}),
+                         testing_support::PrintedCaseName());
 
 TEST(StringToolsVersion, PartThatIsNotAnIntegerIsAnError) {
     EXPECT_THROW(StringTools::isNeedUpdata("1.a", "1.0"), std::invalid_argument);

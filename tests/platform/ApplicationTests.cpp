@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/Application.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -38,6 +39,10 @@ struct PathCase {
     const char* expected;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << "XDG_DATA_HOME " << (!c.xdgDataHome ? "unset" : *c.xdgDataHome ? c.xdgDataHome : "empty");
+}
+
 class PersistentDataPath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PersistentDataPath, FollowsTheEnvironment) {
@@ -52,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Application, PersistentDataPath,
                                          PathCase{nullptr, "/home/p", "/home/p/.local/share/quellmoor"},
                                          PathCase{"", "/home/p", "/home/p/.local/share/quellmoor"},
                                          PathCase{"relative/data", "/home/p",
-                                                  "/home/p/.local/share/quellmoor"}));
+                                                  "/home/p/.local/share/quellmoor"}),
+                         testing_support::PrintedCaseName());
 
 TEST(Application, OverridesAreAbsoluteWithoutATrailingSlash) {
     ScopedEnv xdg("XDG_DATA_HOME", "/xdg");

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Format.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ struct FormatCase {
     Value value;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << (*c.format ? c.format : "default") << " gives " << c.expected;
+}
 
 class ValueFormatting : public ::testing::TestWithParam<FormatCase> {};
 
@@ -40,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"E2", 1234.5, "1.23E+003"}, FormatCase{"G3", 1234.5, "1.23E+03"},
         FormatCase{"R", 0.1, "0.1"}, FormatCase{"0.00", 3.14159, "3.14"}, FormatCase{"#.##", 2.5, "2.5"},
         FormatCase{"00", 5, "05"}, FormatCase{"#,##0", 1234567.8, "1,234,568"}, FormatCase{"0%", 0.25, "25%"},
-        FormatCase{"", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}));
+        FormatCase{"", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}),
+    testing_support::PrintedCaseName());
 
 TEST(CompositeFormat, ReplacesItemsWithAlignmentAndSpecifiers) {
     EXPECT_EQ(Format("{0}-{1}", "a", 2), "a-2");

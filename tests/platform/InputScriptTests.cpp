@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/InputScript.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 2 up 0\nat 1 down 0 1 1\nat 3 move 0 1 1", "play.txt:3: finger 0 is not down"},
         BadLine{"at 1 keyup Space", "play.txt:1: key Space is not down"},
         BadLine{"at 0 key A hold 2\nat 1 keydown A", "play.txt:2: key A is already down"},
-        BadLine{"at 1 mouseup 0 1 1", "play.txt:1: mouse button 0 is not down"}));
+        BadLine{"at 1 mouseup 0 1 1", "play.txt:1: mouse button 0 is not down"}),
+    testing_support::PrintedCaseName());
 
 TEST(InputScript, OrdersStepsByTimeAndExpandsHeldKeys) {
     const auto script = InputScript::Parse(

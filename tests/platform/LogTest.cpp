@@ -154,7 +154,8 @@ TEST_F(LogTest, TheFileSinkNamesTheLevel) {
     EXPECT_FALSE(Log::SetFile("/nonexistent-folder/x/log.txt"));
 }
 
-TEST_F(LogTest, TheConsoleColoursWarningsAndErrorsOnStandardError) {
+// Captured output is no terminal: the lines come plain (colour on a terminal is the executable's tests').
+TEST_F(LogTest, TheConsoleWritesWarningsAndErrorsPlainToARedirectedStandardError) {
     Log::SetConsole(true);
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -165,7 +166,7 @@ TEST_F(LogTest, TheConsoleColoursWarningsAndErrorsOnStandardError) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     Log::SetConsole(false);
     EXPECT_EQ(out, "plain\n");
-    EXPECT_EQ(err, "\033[33mcareful\033[0m\n\033[31mbroken\033[0m\n");
+    EXPECT_EQ(err, "careful\nbroken\n");
 }
 
 TEST(LogTypeNames, NameEachLevel) {

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/File.h"
 #include "platform/PlayerPrefs.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -111,7 +112,8 @@ TEST_P(CorruptPlayerPrefs, AreKeptAsideAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(PlayerPrefs, CorruptPlayerPrefs,
                          testing::Values("{\"a\": 1", "", "[1, 2]", "{\"a\": [1]}", "{\"a\": 1e40}",
-                                         "{\"a\": true}", "{\"a\": 4294967296}"));
+                                         "{\"a\": true}", "{\"a\": 4294967296}"),
+                         testing_support::PrintedCaseName());
 
 TEST_F(PlayerPrefsTest, SaveFailureIsLoggedAndKeepsTheChanges) {
     WriteText(folder / "data", "a file where the folder should be");

@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "platform/physics/Physics.h"
 #include "tests/platform/PhysicsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace platform_tests {
 namespace {
@@ -109,6 +110,11 @@ struct ForceCase {
     float expectedSpeed;  // of a body of mass 2 after one push of 10 and one step
 };
 
+void PrintTo(const ForceCase& c, std::ostream* out) {
+    constexpr const char* kModes[] = {"Force", "Acceleration", "Impulse", "VelocityChange"};
+    *out << kModes[static_cast<int>(c.mode)];
+}
+
 class ForceModeTest : public RigidbodyTest, public ::testing::WithParamInterface<ForceCase> {};
 
 TEST_P(ForceModeTest, EachModeChangesTheSpeedByItsRuleOnceAtTheNextStep) {
@@ -126,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                          ::testing::Values(ForceCase{ForceMode::Force, 10.0f / 2.0f * 0.02f},
                                            ForceCase{ForceMode::Acceleration, 10.0f * 0.02f},
                                            ForceCase{ForceMode::Impulse, 10.0f / 2.0f},
-                                           ForceCase{ForceMode::VelocityChange, 10.0f}));
+                                           ForceCase{ForceMode::VelocityChange, 10.0f}),
+                         testing_support::PrintedCaseName());
 
 TEST_F(RigidbodyTest, AnExplosionPushesAwayLessWithDistanceAndNothingBeyondItsRadius) {
     auto* near = Free({1.0f, 0.0f, 0.0f});
@@ -157,6 +164,10 @@ struct SleepCase {
     bool sleeps;
 };
 
+void PrintTo(const SleepCase& c, std::ostream* out) {
+    *out << "threshold " << c.threshold << " speed " << c.speed;
+}
+
 class SleepTest : public RigidbodyTest, public ::testing::WithParamInterface<SleepCase> {};
 
 TEST_P(SleepTest, ABodySlowerThanTheThresholdFallsAsleepAndStops) {
@@ -176,7 +187,8 @@ TEST_P(SleepTest, ABodySlowerThanTheThresholdFallsAsleepAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, SleepTest,
                          ::testing::Values(SleepCase{0.005f, 0.05f, true}, SleepCase{0.005f, 1.0f, false},
-                                           SleepCase{1.0f, 1.0f, true}));
+                                           SleepCase{1.0f, 1.0f, true}),
+                         testing_support::PrintedCaseName());
 
 TEST_F(RigidbodyTest, TimeScaleZeroRunsNoStep) {
     auto* body = Free({0.0f, 10.0f, 0.0f}, true);

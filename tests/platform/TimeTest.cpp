@@ -5,6 +5,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace platform_tests {
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FixedSteps,
                                            FixedCase{1.0 / 60.0, 0.5f, 60, 25},  // half speed
                                            FixedCase{1.0 / 60.0, 2.0f, 30, 50},  // double speed
                                            FixedCase{1.0 / 60.0, 0.0f, 60, 0},   // paused: none at all
-                                           FixedCase{1.0, 1.0f, 3, 50}));        // capped: 1/3 s a frame
+                                           FixedCase{1.0, 1.0f, 3, 50}),         // capped: 1/3 s a frame
+                         testing_support::PrintedCaseName());
 
 }  // namespace
 }  // namespace platform_tests

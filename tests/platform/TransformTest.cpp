@@ -6,6 +6,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace platform_tests {
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EulerCase{{45, 90, 0}, {45, 90, 0}}, EulerCase{{120, 0, 0}, {60, 180, 180}},
                       EulerCase{{89.9f, 10, 20}, {89.9f, 10, 20}}, EulerCase{{90, 0, 0}, {90, 0, 0}},
                       EulerCase{{90, 30, 40}, {90, 350, 0}},  // gimbal lock: z folds into y
-                      EulerCase{{270, 15, 0}, {270, 15, 0}}, EulerCase{{0, 0, 180}, {0, 0, 180}}));
+                      EulerCase{{270, 15, 0}, {270, 15, 0}}, EulerCase{{0, 0, 180}, {0, 0, 180}}),
+    testing_support::PrintedCaseName());
 
 TEST_F(TransformTest, EulerAnglesApplyZThenXThenY) {
     Transform& t = Make("T");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sdk/LogRedaction.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -10,6 +11,10 @@ struct RedactionCase {
     const char* text;
     const char* expected;
 };
+
+void PrintTo(const RedactionCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class Redaction : public ::testing::TestWithParam<RedactionCase> {};
 
@@ -31,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RedactionCase{"the token was refreshed", "the token was refreshed"},
                       RedactionCase{"macro=1 mac=aa:bb", "macro=1 mac=***"},
                       RedactionCase{"password=", "password="},
-                      RedactionCase{R"({"password":"unterminated)", R"({"password":"***")"}));
+                      RedactionCase{R"({"password":"unterminated)", R"({"password":"***")"}),
+    testing_support::PrintedCaseName());
 
 TEST(Redaction, NamesAreSecretByListOrByFragment) {
     EXPECT_TRUE(sdk::LogRedaction::IsSecretName("AndroidId"));

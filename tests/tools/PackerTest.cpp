@@ -12,14 +12,14 @@
 #include "framework/XXTEAHelper.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageManifest.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/assets/Font.h"
 #include "platform/assets/LoadedAssets.h"
-#include "platform/render/Material.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TemplateAsset.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Material.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tools/packer/Md5.h"
@@ -344,6 +344,37 @@ TEST_F(Packer, WithACipherPackagesCarryTheHeaderAndListAndKeywordsAreEnciphered)
     EXPECT_TRUE(AssetPackage::LoadFromFile((folder / list.lines.at("Sample").file).string(), 32));
 }
 
+// An output folder knows the content folder it was packed from: another one would replace its packages (the
+// build's staged content has the synthesized sounds, content/ does not), so it is refused and the output
+// keeps every file; without --content the packer packs the folder it knows.
+TEST_F(Packer, AnOutputIsRepackedOnlyFromItsOwnContentFolder) {
+    Pack();
+    const auto times = Times();
+    const fs::path other = folder.path() / "other";
+    fs::copy(content, other, fs::copy_options::recursive);
+    packer::PackerOptions options;
+    options.content = other;
+    options.out = out;
+    try {
+        packer::Pack(options);
+        ADD_FAILURE() << "packed another content folder over the output";
+    } catch (const packer::PackerError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(out.string() + " holds the packages of " +
+                                        fs::weakly_canonical(content).string()));
+        EXPECT_THAT(e.what(),
+                    HasSubstr("packing " + fs::weakly_canonical(other).string() + " would replace them"));
+    }
+    EXPECT_EQ(Times(), times);
+
+    options.content.clear();
+    const auto again = packer::Pack(options);
+    EXPECT_EQ(again.content, fs::weakly_canonical(content));
+    EXPECT_THAT(again.built, IsEmpty());
+    EXPECT_THAT(again.removed, IsEmpty());
+    EXPECT_EQ(packer::DefaultContent(out), fs::weakly_canonical(content));
+    EXPECT_EQ(packer::DefaultContent(folder.path() / "new"), fs::path("content"));
+}
+
 int RunPacker(const std::string& arguments, const std::string& output) {
     const int status =
         std::system((std::string(QUELLMOOR_PACKER_EXE) + " " + arguments + " > " + output + " 2>&1").c_str());
@@ -354,9 +385,13 @@ TEST_F(Packer, TheExecutablePacksAndReports) {
     const auto log = folder.File("packer.log");
     const auto arguments = "--content " + content.string() + " --out " + out.string();
     EXPECT_EQ(RunPacker(arguments, log), 0);
-    EXPECT_THAT(ReadText(log), HasSubstr("8 built, 0 up to date"));
-    EXPECT_EQ(RunPacker(arguments, log), 0);
-    EXPECT_THAT(ReadText(log), HasSubstr("0 built, 8 up to date"));
+    EXPECT_THAT(ReadText(log), HasSubstr("8 built, 0 up to date, 0 removed, from " +
+                                         fs::weakly_canonical(content).string()));
+    EXPECT_EQ(RunPacker("--out " + out.string(), log), 0);
+    EXPECT_THAT(ReadText(log), HasSubstr("0 built, 8 up to date, 0 removed, from " +
+                                         fs::weakly_canonical(content).string()));
+    EXPECT_EQ(RunPacker("--content " + folder.path().string() + " --out " + out.string(), log), 1);
+    EXPECT_THAT(ReadText(log), HasSubstr("holds the packages of"));
     EXPECT_EQ(RunPacker("--frobnicate", log), 2);
     EXPECT_THAT(ReadText(log), HasSubstr("usage:"));
 }

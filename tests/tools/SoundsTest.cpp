@@ -1,7 +1,7 @@
 #include <cmath>
 #include <filesystem>
-#include <span>
 #include <set>
+#include <span>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -144,14 +144,33 @@ TEST(Sounds, MakeSoundsWritesThePackageTreeAndThePoolCopiesOnlyWhenChanged) {
     EXPECT_EQ(second.unchanged, 3);
 }
 
+// The build synthesizes into a folder of its own, placed by the content's settings, and copies it into the
+// staged content: the content folder itself is left as it is.
+TEST(Sounds, MakeSoundsIntoAnotherFolderPlacesThemByTheContentsSettings) {
+    testing_support::TempFolder content;
+    testing_support::TempFolder out;
+    content.Write("packages.json", R"({"game": "Quellmoor", "platform": "iOS"})");
+    content.Write("keywords.txt", "Quellmoor|qm\n");
+    const auto book = ParseRecipes(
+        R"({"sounds": [{"path": "Audio/Once/Click.wav", "kind": "click", "seconds": 0.05}]})", "sounds.json");
+
+    const auto report = sounds::MakeSounds(book, content.path(), out.path());
+    EXPECT_THAT(report.written, testing::ElementsAre("packages/Audio/Once/Click.wav",
+                                                     "streaming/iOS/qm/audio/once/Click.wav"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(out.File("streaming/iOS/qm/audio/once/Click.wav")));
+    EXPECT_FALSE(std::filesystem::exists(content.File("packages")));
+    EXPECT_FALSE(std::filesystem::exists(content.File("streaming")));
+}
+
 TEST(Sounds, EverySoundOfTheContentsAudioTableIsMade) {
     const auto book = sounds::ReadRecipes(QUELLMOOR_SOURCE_DIR "/content/sounds.json");
     std::set<std::string> made;
     for (const auto& recipe : book.sounds) made.insert(recipe.path);
-    const auto table =
-        nlohmann::json::parse(ReadText(QUELLMOOR_SOURCE_DIR "/content/packages/Data/Config/AudioConfig.json"));
+    const auto table = nlohmann::json::parse(
+        ReadText(QUELLMOOR_SOURCE_DIR "/content/packages/Data/Config/AudioConfig.json"));
     ASSERT_FALSE(table.at("Datas").empty());
-    for (const auto& row : table.at("Datas")) EXPECT_TRUE(made.contains(row.at("ResPath").get<std::string>())) << row;
+    for (const auto& row : table.at("Datas"))
+        EXPECT_TRUE(made.contains(row.at("ResPath").get<std::string>())) << row;
 }
 
 }  // namespace

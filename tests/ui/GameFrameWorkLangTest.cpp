@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sdk/FrameworkLangText.h"
+#include "tests/support/CaseName.h"
 #include "tests/ui/LangFixture.h"
 #include "ui/GameFrameWorkLang.h"
 #include "ui/LangModule.h"
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(10, ' ') + "網絡不佳，請檢查網絡)"},
         BuiltinCase{ELangType::ZH_TW, Key::Login_Reconnect, "重新連接)"},
         BuiltinCase{ELangType::EN, static_cast<Key>(18), ""},
-        BuiltinCase{ELangType::EN, static_cast<Key>(-1), ""}));
+        BuiltinCase{ELangType::EN, static_cast<Key>(-1), ""}),
+    testing_support::PrintedCaseName());
 
 using FrameworkTable = ui_tests::LangTest;
 

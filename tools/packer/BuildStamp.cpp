@@ -38,6 +38,7 @@ BuildStamp BuildStamp::Load(const fs::path& file) {
     if (json.is_discarded() || !json.is_object() || json.value("format", 0) != kFormat) return stamp;
     try {
         stamp.files = json.at("files").get<std::set<std::string>>();
+        stamp.content = json.value("content", std::string());
         for (const auto& [key, value] : json.at("outputs").items()) {
             Output output{value.at("recipe"), {}, value.at("size"), value.at("time"), value.at("md5")};
             for (const auto& [path, input] : value.at("inputs").items())
@@ -62,7 +63,10 @@ void BuildStamp::Save(const fs::path& file) const {
                         {"time", output.time},
                         {"md5", output.md5}};
     }
-    WriteIfChanged(file, Json{{"format", kFormat}, {"files", files}, {"outputs", outputs}}.dump(1) + "\n");
+    WriteIfChanged(
+        file,
+        Json{{"format", kFormat}, {"content", content}, {"files", files}, {"outputs", outputs}}.dump(1) +
+            "\n");
 }
 
 const BuildStamp::Output* BuildStamp::UpToDate(const std::string& key, const fs::path& file,

@@ -11,8 +11,8 @@ namespace packer {
 
 // What the packer remembers between runs (the file ".packer-stamp.json" in the output folder): for every
 // package it built, how it was made (its recipe), from which inputs (size, time, digest) and what came out,
-// so that a later run rebuilds only packages whose inputs or recipe changed; and every file it wrote, so
-// that files it no longer makes are removed.
+// so that a later run rebuilds only packages whose inputs or recipe changed; every file it wrote, so that
+// files it no longer makes are removed; and the content folder it packed.
 class BuildStamp {
 public:
     struct Input {
@@ -43,6 +43,8 @@ public:
     std::vector<std::string> OutputKeys() const;
 
     std::set<std::string> files;
+    // The absolute content folder of the last run; empty before the first.
+    std::string content;
 
 private:
     std::map<std::string, Output> outputs_;

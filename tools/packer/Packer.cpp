@@ -101,16 +101,39 @@ void Validate(const fs::path& file, std::uint64_t offset, const PlannedPackage& 
     }
 }
 
+fs::path LastContent(const BuildStamp& stamp) {
+    return stamp.content.empty() ? fs::path("content") : fs::path(stamp.content);
+}
+
+// The folder to pack, absolute: the one asked for, else the one the output was last packed from. Packing
+// another folder into an output would replace its packages with the other folder's, and remove the ones
+// the other folder lacks (the build's staged content has the synthesized sounds; content/ does not).
+fs::path ContentFolder(const PackerOptions& options, const BuildStamp& stamp) {
+    const fs::path chosen = options.content.empty() ? LastContent(stamp) : options.content;
+    const fs::path absolute = fs::weakly_canonical(fs::absolute(chosen));
+    if (!stamp.content.empty() && fs::path(stamp.content) != absolute)
+        throw PackerError(
+            options.out.string() + " holds the packages of " + stamp.content + "; packing " +
+            absolute.string() +
+            " would replace them. Pack that folder (leave out --content), choose another --out, "
+            "or remove " +
+            options.out.string() + " first");
+    return absolute;
+}
+
 class Run {
 public:
     explicit Run(const PackerOptions& options)
         : options_(options),
-          plan_(ReadContent(options.content)),
-          stamp_(BuildStamp::Load(options.out / kStampName)) {
+          stamp_(BuildStamp::Load(options.out / kStampName)),
+          content_(ContentFolder(options, stamp_)),
+          plan_(ReadContent(content_)) {
         if (plan_.settings.enciphered) RequireCipher(options.cipher, "\"enciphered\": true");
         if (options.release) RequireCipher(options.cipher, "--release");
         if (plan_.keywords) RequireCipher(options.cipher, "the keyword name table");
         previousFiles_ = stamp_.files;
+        stamp_.content = content_.string();
+        report_.content = content_;
     }
 
     PackerReport Go() {
@@ -259,8 +282,9 @@ private:
     }
 
     const PackerOptions& options_;
-    ContentPlan plan_;
     BuildStamp stamp_;
+    fs::path content_;
+    ContentPlan plan_;
     std::set<std::string> previousFiles_;
     std::set<std::string> files_;
     PackerReport report_;
@@ -270,6 +294,10 @@ private:
 
 PackerReport Pack(const PackerOptions& options) {
     return Run(options).Go();
+}
+
+fs::path DefaultContent(const fs::path& out) {
+    return LastContent(BuildStamp::Load(out / kStampName));
 }
 
 }  // namespace packer

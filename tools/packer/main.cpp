@@ -22,6 +22,7 @@ bool LoadKeys(const fs::path& settings, bool required) {
 }
 
 int RunPack(packer::PackerOptions options) {
+    if (options.content.empty()) options.content = packer::DefaultContent(options.out);
     if (!LoadKeys(options.content / "settings" / "GameConst.json", false)) return 1;
     const packer::XXTEACipher cipher(framework::GameConst::Current().VexoKey);
     options.cipher = &cipher;
@@ -30,7 +31,8 @@ int RunPack(packer::PackerOptions options) {
     for (const auto& file : report.written) std::cout << "wrote " << file << "\n";
     for (const auto& file : report.removed) std::cout << "removed " << file << "\n";
     std::cout << "quellmoor_packer: " << report.built.size() << " built, " << report.upToDate
-              << " up to date\n";
+              << " up to date, " << report.removed.size() << " removed, from " << report.content.string()
+              << "\n";
     return 0;
 }
 

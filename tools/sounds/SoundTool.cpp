@@ -81,6 +81,10 @@ std::string NativePoolFile(const std::string& resourcePath, const std::string& p
 }
 
 MakeReport MakeSounds(const RecipeBook& book, const fs::path& content) {
+    return MakeSounds(book, content, content);
+}
+
+MakeReport MakeSounds(const RecipeBook& book, const fs::path& content, const fs::path& out) {
     const fs::path settingsFile = content / "packages.json";
     std::string game;
     std::string platform = "Android";
@@ -95,9 +99,9 @@ MakeReport MakeSounds(const RecipeBook& book, const fs::path& content) {
     MakeReport report;
     for (const auto& recipe : book.sounds) {
         const auto bytes = EncodeWav(Synthesize(recipe, book.sampleRate), book.sampleRate);
-        WriteIfChanged(content, "packages/" + recipe.path, bytes, report);
+        WriteIfChanged(out, "packages/" + recipe.path, bytes, report);
         const std::string poolFile = NativePoolFile(recipe.path, platform, folder);
-        if (!poolFile.empty()) WriteIfChanged(content, poolFile, bytes, report);
+        if (!poolFile.empty()) WriteIfChanged(out, poolFile, bytes, report);
     }
     return report;
 }

@@ -20,9 +20,12 @@ struct MakeReport {
 std::string NativePoolFile(const std::string& resourcePath, const std::string& platform,
                            const std::string& gameFolder);
 
-// Makes every sound of the book into <content>/packages/<path>, and the pool copies of one-shot sounds,
-// writing only files whose bytes change. The platform and the game's folder come from the content's
-// packages.json and keywords.txt, as the packer reads them.
+// Makes every sound of the book into <out>/packages/<path>, and the pool copies of one-shot sounds under
+// <out>/streaming/, writing only files whose bytes change. The platform and the game's folder come from the
+// content's packages.json and keywords.txt, as the packer reads them. Reports paths relative to out.
+MakeReport MakeSounds(const RecipeBook& book, const std::filesystem::path& content,
+                      const std::filesystem::path& out);
+// The same, written into the content folder itself.
 MakeReport MakeSounds(const RecipeBook& book, const std::filesystem::path& content);
 
 }  // namespace sounds

@@ -9,9 +9,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "quellmoor_sounds --recipes FILE --content DIR\n"
+    "quellmoor_sounds --recipes FILE --content DIR [--out DIR]\n"
     "  --recipes FILE  the sound recipes (JSON)\n"
-    "  --content DIR   the content folder to write the sounds into (packages/ and streaming/)\n";
+    "  --content DIR   the content folder whose packages.json and keywords.txt place the sounds\n"
+    "  --out DIR       the folder to write the sounds into, as packages/ and streaming/ (default: the\n"
+    "                  content folder)\n";
 
 }  // namespace
 
@@ -19,12 +21,15 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string recipes;
     std::string content;
+    std::string out;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--recipes" && hasValue) {
             recipes = args[++i];
         } else if (args[i] == "--content" && hasValue) {
             content = args[++i];
+        } else if (args[i] == "--out" && hasValue) {
+            out = args[++i];
         } else if (args[i] == "--help") {
             std::cout << kUsage;
             return 0;
@@ -38,7 +43,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto report = sounds::MakeSounds(sounds::ReadRecipes(recipes), content);
+        const auto report =
+            sounds::MakeSounds(sounds::ReadRecipes(recipes), content, out.empty() ? content : out);
         for (const auto& file : report.written) std::cout << "wrote " << file << "\n";
         std::cout << "quellmoor_sounds: " << report.written.size() << " written, " << report.unchanged
                   << " unchanged\n";

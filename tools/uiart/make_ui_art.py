@@ -278,9 +278,13 @@ def item_icon():
 
 if __name__ == "__main__":
     import game_main_ui
+    import game_over_ui
+    import saviour_ui_art
 
     confirm_skin()
     publick_icon()
     publick_bk()
     item_icon()
     game_main_ui.write_all()
+    saviour_ui_art.saviour_ui()
+    game_over_ui.write_all()

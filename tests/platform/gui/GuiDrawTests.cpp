@@ -1,6 +1,8 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -78,6 +80,42 @@ TEST_F(GuiDrawing, AScreenshotShowsTheWindowAndNothingAroundIt) {
     EXPECT_TRUE(IsBackground(pixels[2]));
     EXPECT_TRUE(IsBackground(pixels[3]));
     EXPECT_TRUE(IsBackground(pixels[4])) << "below the window";
+}
+
+// The columns of a band across a 400-unit button where its white text shows.
+std::pair<int, int> TextColumns(const std::vector<glm::u8vec4>& band) {
+    int first = -1;
+    int last = -1;
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        const glm::u8vec4 p = band[i];
+        if (p.r < 200 || p.g < 200 || p.b < 200) continue;
+        const int x = static_cast<int>(i % 400);
+        if (first < 0 || x < first) first = x;
+        last = std::max(last, x);
+    }
+    return {first, last};
+}
+
+TEST_F(GuiDrawing, AButtonCentresItsTextOrStartsItAtItsLeftEdge) {
+    std::vector<glm::ivec2> band;
+    for (int y = 12; y < 28; ++y)
+        for (int x = 0; x < 400; ++x) band.push_back({x, y});
+    for (const bool alignLeft : {false, true}) {
+        Draw([alignLeft] {
+            gui::BeginArea({0.0f, 0.0f, 400.0f, 100.0f});
+            gui::Button("IIIIII", {.height = 40.0f, .alignLeft = alignLeft});
+            gui::EndArea();
+        });
+        RunFrames(2);
+        const auto [first, last] = TextColumns(Shot(720, 1280, band));
+        ASSERT_GE(first, 0) << "no text drawn";
+        if (alignLeft) {
+            EXPECT_LT(first, 20);
+        } else {
+            EXPECT_GT(first, 150);
+            EXPECT_LT(last, 250);
+        }
+    }
 }
 
 TEST_F(GuiDrawing, AScreenshotFileCarriesTheGui) {
