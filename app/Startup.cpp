@@ -25,8 +25,7 @@ void Startup::Run(GameLoop& loop) {
     resources::ServerConst::Load(settings + "ServerConst.json");
     platform::SortingLayer::Load(settings + "SortingLayers.json");
     platform::PhysicsLayers::Load(settings + "PhysicsLayers.json");
-    // The engine's built-in resources (the framework's own windows, fonts, materials) are there from the
-    // start.
+    // The engine's built-in resources (the framework's own windows, fonts, materials) are there from the start.
     platform::Resources::Mount(Application::streamingAssetsPath());
     if (!loop.windowed())
         framework::BootFailure::reported += [&loop](const std::string&) { loop.EndWith(kBootFailed); };
