@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedactionCase{R"({"key":"GameModel","Datas":"{\"gold\":5}","v":1})",
                       R"({"key":"GameModel","Datas":"***","v":1})"},
         RedactionCase{R"({"Datas":{"gold":5,"nick":"Tom"}})", R"({"Datas":"***"})"},
-        RedactionCase{R"(info "{\"USERID\":\"u1\",\"lv\":2}")", R"(info "{\"USERID\":***,\"lv\":2}")"})),
+        RedactionCase{R"(info "{\"USERID\":\"u1\",\"lv\":2}")", R"(info "{\"USERID\":***,\"lv\":2}")"}),
     testing_support::PrintedCaseName());
 
 TEST(Redaction, NamesAreSecretByListOrByFragment) {
