@@ -1,6 +1,7 @@
 #include "sdk/VexoVideoBtn.h"
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
 
 QUELLMOOR_COMPONENT("sdk.VexoVideoBtn", sdk::VexoVideoBtn, platform::Button)
 
@@ -17,6 +18,11 @@ void VexoVideoBtn::OnPointerClick(platform::PointerEventData& eventData) {
         case BtnState::Hide:
             break;
     }
+}
+
+void VexoVideoBtn::OnSubmit(platform::BaseEventData& eventData) {
+    Button::OnSubmit(eventData);
+    platform::Log::Info("VexoVideoBtn+OnSubmit");
 }
 
 void VexoVideoBtn::OnDestroy() {

@@ -10,6 +10,10 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     Press();
 }
 
+void Button::OnSubmit(BaseEventData&) {
+    Press();
+}
+
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     onClick_.Invoke();

@@ -5,12 +5,14 @@
 
 namespace platform {
 
-// A control that raises onClick when clicked with the left button while interactable.
-class Button : public Selectable, public IPointerClickHandler {
+// A control that raises onClick when clicked with the left button, or submitted while selected, while
+// interactable.
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     Event<void()>& onClick() { return onClick_; }
 
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
     // Raises onClick as a click would.
     void Press();
 

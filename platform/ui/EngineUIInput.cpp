@@ -58,4 +58,8 @@ glm::ivec2 EngineUIInput::navigation() const {
     return step;
 }
 
+bool EngineUIInput::submitDown() const {
+    return Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+}
+
 }  // namespace platform

@@ -17,6 +17,7 @@ public:
     glm::vec2 mouseScrollDelta() const override;
     std::string inputString() const override;
     glm::ivec2 navigation() const override;
+    bool submitDown() const override;
 };
 
 }  // namespace platform

@@ -95,6 +95,13 @@ public:
     virtual void OnUpdateSelected(BaseEventData& eventData) = 0;
 };
 
+// Sent to the selected object when the submit key goes down.
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit(BaseEventData& eventData) = 0;
+};
+
 class IMoveHandler {
 public:
     virtual ~IMoveHandler() = default;

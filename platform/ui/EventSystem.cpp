@@ -159,6 +159,7 @@ void EventSystem::Update() {
         ProcessMouse(*source);
     }
     SendMove(*source);
+    SendSubmit(*source);
 }
 
 void EventSystem::SendUpdateSelected() {
@@ -178,6 +179,12 @@ void EventSystem::SendMove(const UIInputSource& input) {
         data.moveDir = step.y > 0 ? MoveDirection::Up : MoveDirection::Down;
     }
     ExecuteEvents::Execute(selected_.get(), data, &IMoveHandler::OnMove);
+}
+
+void EventSystem::SendSubmit(const UIInputSource& input) {
+    if (!sendNavigationEvents_ || !selected_ || !input.submitDown()) return;
+    BaseEventData data(this);
+    ExecuteEvents::Execute(selected_.get(), data, &ISubmitHandler::OnSubmit);
 }
 
 void EventSystem::ProcessTouches(const UIInputSource& input) {

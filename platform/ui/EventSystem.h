@@ -64,6 +64,7 @@ private:
     void DeselectIfSelectionChanged(SceneObject* over, BaseEventData& data);
     void SendUpdateSelected();
     void SendMove(const UIInputSource& input);
+    void SendSubmit(const UIInputSource& input);
 
     std::shared_ptr<UIInputSource> input_;
     Ref<SceneObject> selected_;

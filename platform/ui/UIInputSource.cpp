@@ -39,6 +39,7 @@ void ManualUIInput::NextFrame() {
     scroll_ = glm::vec2(0.0f);
     typed_.clear();
     navigation_ = glm::ivec2(0);
+    submit_ = false;
 }
 
 }  // namespace platform

@@ -34,6 +34,8 @@ public:
     virtual std::string inputString() const = 0;
     // Arrow keys pressed in this frame: x -1 left, 1 right; y 1 up, -1 down.
     virtual glm::ivec2 navigation() const = 0;
+    // The submit key (return or enter) went down in this frame.
+    virtual bool submitDown() const = 0;
 };
 
 // An input source set by hand: a mouse (or nothing) and touches for the next frames. Presses and releases
@@ -49,6 +51,7 @@ public:
     glm::vec2 mouseScrollDelta() const override { return scroll_; }
     std::string inputString() const override { return typed_; }
     glm::ivec2 navigation() const override { return navigation_; }
+    bool submitDown() const override { return submit_; }
 
     void SetMousePresent(bool present) { mousePresent_ = present; }
     void MoveMouse(glm::vec2 position) { mouse_ = position; }
@@ -57,6 +60,7 @@ public:
     void Scroll(glm::vec2 delta) { scroll_ = delta; }
     void Type(std::string text) { typed_ += text; }
     void Navigate(glm::ivec2 direction) { navigation_ = direction; }
+    void Submit() { submit_ = true; }
     // Finger down at a place, moved, lifted.
     void Touch(int fingerId, glm::vec2 position);
     void MoveTouch(int fingerId, glm::vec2 position);
@@ -75,6 +79,7 @@ private:
     glm::vec2 scroll_{0.0f};
     std::string typed_;
     glm::ivec2 navigation_{0};
+    bool submit_ = false;
     std::vector<TouchSample> touches_;
 };
 

@@ -45,7 +45,6 @@ class PauseFixture : public testing_support::HeadlessWorld {
 protected:
     void SetUp() override {
         HeadlessWorld::SetUp();
-        MsgDispatcher::ClearEvent();
         MsgDispatcher::AddEventListener(kPause, [this](const MsgArgs& args) {
             messages.push_back(
                 {kPause, std::any_cast<bool>(args->at(0)), std::any_cast<PauseSource>(args->at(1))});
@@ -53,10 +52,6 @@ protected:
         MsgDispatcher::AddEventListener(kFocus, [this](const MsgArgs& args) {
             messages.push_back({kFocus, std::any_cast<bool>(args->at(0)), {}});
         });
-    }
-    void TearDown() override {
-        MsgDispatcher::ClearEvent();
-        HeadlessWorld::TearDown();
     }
 
     int CountLogged(const std::string& fragment) const {

@@ -28,14 +28,10 @@ protected:
     void SetUp() override {
         DataFolderFixture::SetUp();
         platform::android::Device::Get().Reset();
-        MsgDispatcher::ClearEvent();
-        GlobalData::Reset();
         framework::UserDataPrefs::OnInit();
     }
     void TearDown() override {
-        MsgDispatcher::ClearEvent();
-        GlobalData::Reset();
-        framework::CLog::SetIsShowLog(true);
+        platform::ProcessState::ResetAll();
         platform::android::Device::Get().Reset();
         DataFolderFixture::TearDown();
     }

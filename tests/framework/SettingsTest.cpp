@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/AppSetting.h"
 #include "framework/GameConst.h"
@@ -15,16 +19,31 @@ using framework::ProjectSetting;
 
 class SettingsTest : public framework_tests::DataFolderFixture {};
 
-TEST_F(SettingsTest, GameConstDefaults) {
-    const GameConst& c = GameConst::Current();
-    EXPECT_EQ(c.encryptKey, "kemRal");
-    EXPECT_EQ(c.VexoKey, "FinPaluk");
-    EXPECT_EQ(c.UserDataFileName, "UserData.txt");
-    EXPECT_EQ(c.MineGameMainScene, "MineGameMain");
-    EXPECT_EQ(c.ReportIntervalTimes, 30);
-    EXPECT_EQ(c.KeywordEncryption, "tyfwqhgndvmd");
-    EXPECT_EQ(c.GameInfoFileName, "GADConfig");
-    EXPECT_EQ(c.GPGameAssetsPackName, "_AssetPack");
+// Each setting has its default and is overridden by its own name alone: a setting missing from the field
+// list, or read under another name, would keep its default or change another one.
+TEST_F(SettingsTest, EachSettingHasItsDefaultAndItsOwnNameOverridesItAlone) {
+    const std::pair<const char*, nlohmann::json> settings[] = {
+        {"encryptKey", "kemRal"},
+        {"VexoKey", "FinPaluk"},
+        {"UserDataFileName", "UserData.txt"},
+        {"MineGameMainScene", "MineGameMain"},
+        {"ReportIntervalTimes", 30},
+        {"KeywordEncryption", "tyfwqhgndvmd"},
+        {"GameInfoFileName", "GADConfig"},
+        {"GPGameAssetsPackName", "_AssetPack"},
+    };
+    const nlohmann::json defaults = platform::WriteFields(GameConst::Current());
+    EXPECT_EQ(defaults.size(), std::size(settings)) << "every setting is in the table";
+    for (const auto& [name, value] : settings) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(defaults.at(name), value);
+        const nlohmann::json other = value.is_string() ? nlohmann::json("other") : nlohmann::json(7);
+        GameConst::Set({});
+        ASSERT_TRUE(GameConst::LoadText(nlohmann::json{{name, other}}.dump()));
+        nlohmann::json expected = defaults;
+        expected[name] = other;
+        EXPECT_EQ(platform::WriteFields(GameConst::Current()), expected);
+    }
 }
 
 TEST_F(SettingsTest, ShippedSettingsFileHoldsTheDefaults) {
@@ -96,8 +115,8 @@ TEST_F(SettingsTest, MissingOrBadProjectSettingOnlyWarns) {
 }
 
 TEST_F(SettingsTest, ShippedProjectSettingParses) {
-    const auto setting =
-        ProjectSetting::Parse(Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/streaming/ProjectSetting.json"));
+    const auto setting = ProjectSetting::Parse(
+        Slurp(std::string(QUELLMOOR_SOURCE_DIR) + "/content/streaming/ProjectSetting.json"));
     ProjectSetting copy = setting;
     EXPECT_TRUE(copy.VerifyLangValue());
 }

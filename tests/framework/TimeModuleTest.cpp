@@ -28,7 +28,6 @@ class TimeModuleTest : public testing_support::HeadlessWorld {
 protected:
     void SetUp() override {
         HeadlessWorld::SetUp();
-        MsgDispatcher::ClearEvent();
         GameFrameEntry::Shutdown();
         DateTime::SetNowSource([this] { return now; });
         time = &GameFrameEntry::GetModule<TimeModule>();
@@ -40,7 +39,6 @@ protected:
         Focus(true);
         GameFrameEntry::Shutdown();
         DateTime::SetNowSource({});
-        MsgDispatcher::ClearEvent();
         HeadlessWorld::TearDown();
     }
 

@@ -30,7 +30,6 @@ protected:
         SdkTest::SetUp();
         AntiAddiction::IsShowAntiAddiction = false;
         AntiAddiction::IsCloseAntiAddiction = false;
-        ui::LangModule::ResetStatics();
         ASSERT_TRUE(platform::Resources::Mount(kStreaming)) << "the build packs content/ there";
         auto* root =
             platform::SceneObject::Create("UIRoot", nullptr, std::make_unique<platform::RectTransform>());
@@ -47,9 +46,6 @@ protected:
     void TearDown() override {
         framework::GameFrameEntry::Shutdown();
         platform::Resources::Unmount();
-        ui::LangModule::ResetStatics();
-        framework::AppSetting::IsBangs = false;
-        framework::AppSetting::IsPortrait = false;
         SdkTest::TearDown();
     }
 

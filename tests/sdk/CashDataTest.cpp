@@ -16,12 +16,7 @@ class CashDataFiles : public framework_tests::DataFolderFixture {
 protected:
     void SetUp() override {
         DataFolderFixture::SetUp();
-        CashDataUtility::Reset();
         framework::AppSetting::SetMineGameName("Quellmoor");
-    }
-    void TearDown() override {
-        CashDataUtility::Reset();
-        DataFolderFixture::TearDown();
     }
     static std::string UserData() { return framework::GamePath::Instance().UserDataPath(); }
 };

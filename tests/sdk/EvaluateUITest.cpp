@@ -56,7 +56,6 @@ protected:
         UI().UIRoot = dynamic_cast<platform::RectTransform*>(&root->transform());
     }
     void TearDown() override {
-        ui::GameFrameWorkLang::Reset();
         framework::GameFrameEntry::Shutdown();
         platform::Resources::Unmount();
         ReportTest::TearDown();

@@ -282,6 +282,23 @@ TEST_F(VideoBtnTest, AVexoVideoButtonClicksByItsState) {
     }
 }
 
+// A submit is the ordinary one in every state, and says so in the log.
+TEST_F(VideoBtnTest, AVexoVideoButtonSubmitsOrdinarilyAndLogsIt) {
+    auto* button = platform::SceneObject::Create("Vexo")->AddComponent<sdk::VexoVideoBtn>();
+    int ordinary = 0;
+    int notReady = 0;
+    button->onClick().Add([&] { ++ordinary; });
+    button->TSonClick->Add([&] { ++notReady; });
+    platform::BaseEventData data(nullptr);
+    for (const BtnState state : {BtnState::Active, BtnState::ActiveNotClick, BtnState::Hide}) {
+        button->SetButtonState(state);
+        button->OnSubmit(data);
+    }
+    EXPECT_EQ(ordinary, 3);
+    EXPECT_EQ(notReady, 0);
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "VexoVideoBtn+OnSubmit"), 3);
+}
+
 TEST_F(VideoBtnTest, AModelButtonFollowsTheVideoStatusMessageAndHasItsOwnPlayCoolDown) {
     const nlohmann::json tree = {
         {"name", "Chest"}, {"components", {{{"type", "sdk.ModelVideoBtn"}, {"fields", {{"videoID", 1}}}}}}};

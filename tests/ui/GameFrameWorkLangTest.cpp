@@ -28,7 +28,7 @@ void PrintTo(const BuiltinCase& c, std::ostream* out) {
 
 class BuiltinTexts : public testing::TestWithParam<BuiltinCase> {
 protected:
-    void TearDown() override { LangModule::ResetStatics(); }
+    void TearDown() override { platform::ProcessState::ResetAll(); }
 };
 
 TEST_P(BuiltinTexts, FollowTheChosenLanguageWithEnglishBeyondTheFirstFive) {

@@ -29,7 +29,6 @@ protected:
         PackageTest::SetUp();
         platform::Application::SetPersistentDataPath(root + "/persistent");
         platform::PlayerPrefs::Unload();
-        LangModule::ResetStatics();
         platform::UIScreen::SetSize({720, 1280});
         platform::PackageWriter atlas("uiatlas/shop.spriteatlas.engine3d");
         atlas.AddAtlas(
@@ -56,7 +55,6 @@ protected:
         LangModule::LangLibraryStatic = static_cast<ui::LocalELangLibrary>(-1);
     }
     void TearDown() override {
-        LangModule::ResetStatics();
         PackageTest::TearDown();
         platform::PlayerPrefs::Unload();
         platform::Application::SetPersistentDataPath("");

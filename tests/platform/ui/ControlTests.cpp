@@ -63,6 +63,35 @@ TEST_F(ControlTest, ButtonClicksOnlyWhileInteractable) {
     EXPECT_EQ(clicks, 11);
 }
 
+// The submit key clicks the selected button only: not one that is not selected, not a disabled one, not while
+// the event system sends no navigation events.
+TEST_F(ControlTest, TheSubmitKeyClicksTheSelectedButton) {
+    auto* button = Control<Button>("Button", 0, 0, 100, 50);
+    auto* other = Control<Button>("Other", 200, 0, 100, 50);
+    int clicks = 0;
+    int otherClicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    other->onClick().Add([&] { ++otherClicks; });
+    input->Submit();
+    Frame();
+    EXPECT_EQ(clicks, 0) << "nothing is selected";
+    eventSystem->SetSelectedGameObject(&button->gameObject());
+    input->Submit();
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks, 1) << "once per press of the key";
+    EXPECT_EQ(otherClicks, 0);
+    eventSystem->SetSendNavigationEvents(false);
+    input->Submit();
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    eventSystem->SetSendNavigationEvents(true);
+    button->SetInteractable(false);
+    input->Submit();
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlTest, ButtonTintsItsTargetGraphicByState) {
     auto* button = Control<Button>("Button", 0, 0, 100, 50);
     ColorBlock colours;
