@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/SceneManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/render/SortingLayer.h"
 #include "resources/ServerConst.h"
 
@@ -23,6 +24,7 @@ void Startup::Run(GameLoop& loop) {
     framework::GameConst::Load(settings + "GameConst.json");
     resources::ServerConst::Load(settings + "ServerConst.json");
     platform::SortingLayer::Load(settings + "SortingLayers.json");
+    platform::PhysicsLayers::Load(settings + "PhysicsLayers.json");
     // The engine's built-in resources (the framework's own windows, fonts, materials) are there from the start.
     platform::Resources::Mount(Application::streamingAssetsPath());
     if (!loop.windowed())

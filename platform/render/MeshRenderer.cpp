@@ -5,25 +5,25 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 
 namespace platform {
 namespace {
 
-// The scene's light: it shines down and away from the viewer, as the default sun of a new scene does.
-const glm::vec3 kTowardsLight = -(Transform::FromEuler({50.0f, -30.0f, 0.0f}) * glm::vec3(0.0f, 0.0f, 1.0f));
 constexpr float kAmbient = 0.4f;
 
 Color Times(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-float Light(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, bool mirrored) {
+float Shade(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, bool mirrored,
+            const glm::vec3& towardsLight) {
     glm::vec3 normal = glm::cross(b - a, c - a);
     const float length = glm::length(normal);
     if (length <= 0.0f) return 1.0f;
     normal /= mirrored ? -length : length;
-    return kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kTowardsLight));
+    return kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, towardsLight));
 }
 
 }  // namespace
@@ -48,6 +48,7 @@ void MeshRenderer::Collect(DrawList& list, const Camera& /*camera*/) const {
     const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0.0f;
     const Color colour = MainColor();
     const bool lit = material->lit();
+    const glm::vec3 towardsLight = Light::TowardsLight();
     const glm::vec2 scale = material->mainTextureScale();
     const glm::vec2 offset = material->mainTextureOffset();
     const int state = list.AddState(State(MainTexture()));
@@ -65,7 +66,8 @@ void MeshRenderer::Collect(DrawList& list, const Camera& /*camera*/) const {
             corners[k] = {world[i], Times(colour, vertexColour), uv};
         }
         if (lit) {
-            const float light = Light(corners[0].world, corners[1].world, corners[2].world, mirrored);
+            const float light =
+                Shade(corners[0].world, corners[1].world, corners[2].world, mirrored, towardsLight);
             for (auto& corner : corners)
                 corner.color = {corner.color.r * light, corner.color.g * light, corner.color.b * light,
                                 corner.color.a};

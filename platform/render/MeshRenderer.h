@@ -5,8 +5,8 @@
 namespace platform {
 
 // Draws the mesh of the object's mesh filter in its material's colour and main texture; vertex colours,
-// when the mesh has them, tint it. Lit shaders ("Standard", the default) shade each triangle flat by a fixed
-// light from above and in front. Only the front of each triangle is drawn.
+// when the mesh has them, tint it. Lit shaders ("Standard", the default) shade each triangle flat by the
+// scene's light (see Light). Only the front of each triangle is drawn.
 class MeshRenderer : public Renderer {
 public:
     Bounds bounds() const override;

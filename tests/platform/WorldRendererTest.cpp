@@ -5,6 +5,7 @@
 
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/ParticleSystemRenderer.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -62,6 +63,28 @@ TEST_F(WorldRendererTest, LitFacesAreShadedByTheLightAndUnlitOnesKeepTheirColour
     EXPECT_GT(front.r, back.r);
     EXPECT_LT(front.r, 255);
     EXPECT_EQ(front.r, front.b) << "a white light";
+}
+
+TEST_F(WorldRendererTest, TheFirstEnabledLightOfTheSceneShadesLitFaces) {
+    auto* camera = MakeCamera({0, 0, 5});
+    camera->transform().SetEulerAngles({0, 180, 0});
+    MakeShape(PrimitiveType::Cube, {0, 0, 0}, {2, 2, 2}, Color::White(), "Standard");
+    const glm::u8vec4 ambient(102, 102, 102, 255);
+    Render();
+    EXPECT_EQ(Pixel(32, 32), ambient) << "the default light shines away from this face";
+    auto* sun = platform::SceneObject::Create("Sun");
+    sun->transform().SetEulerAngles({0, 180, 0});  // shining along -z, straight at the face
+    auto* light = sun->AddComponent<platform::Light>();
+    auto* other = platform::SceneObject::Create("Other")->AddComponent<platform::Light>();  // along +z
+    Render();
+    EXPECT_EQ(Pixel(32, 32), glm::u8vec4(255, 255, 255, 255)) << "the first light counts";
+    light->SetEnabled(false);
+    Render();
+    EXPECT_EQ(Pixel(32, 32), ambient) << "the other light shines away from the face";
+    other->SetEnabled(false);
+    Render();
+    EXPECT_EQ(Pixel(32, 32), ambient) << "without lights the default one";
+    EXPECT_NEAR(glm::length(platform::Light::TowardsLight()), 1.0f, 1e-5f);
 }
 
 TEST_F(WorldRendererTest, OnlyTheFrontOfATriangleIsDrawn) {
