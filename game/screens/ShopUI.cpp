@@ -8,6 +8,7 @@
 #include "framework/TypeRegistration.h"
 #include "game/GameControl.h"
 #include "game/GameEvent.h"
+#include "game/screens/GameMainUI.h"
 #include "ui/UIExtension.h"
 #include "ui/UIModule.h"
 
@@ -91,7 +92,7 @@ void ShopUI::OnClose() {
     control.Look_CASTLE_ADS_Count = 0;
     framework::MsgDispatcher::SendMessage(game::GameEvent::HERO_SHOP_REFRESH);
     Module().Close<ShopUI>();
-    Module().Open(kMainNamespace, kMainWindow);
+    Module().Show<GameMainUI>();
 }
 
 void ShopUI::DisposeCards() {

@@ -22,10 +22,6 @@ namespace Quellmoor::UI::MainMenu {
 // shop table's packs three to a row. Closing it returns to the main screen.
 class ShopUI : public ui::BaseUI {
 public:
-    // Where the shop returns to.
-    static constexpr const char* kMainNamespace = "Quellmoor.UI.MainMenu";
-    static constexpr const char* kMainWindow = "GameMainUI";
-
     ShopUI();
 
     // The shop table as of the last build of the pack tab.

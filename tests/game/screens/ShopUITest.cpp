@@ -6,7 +6,6 @@
 
 #include "game/GameEvent.h"
 #include "game/screens/IapEvent.h"
-#include "platform/TypeInfo.h"
 #include "platform/ui/EventData.h"
 #include "tests/game/screens/ShopFixture.h"
 #include "ui/EventListener.h"
@@ -331,11 +330,7 @@ TEST_F(ShopUITest, ClosingResetsTheVideoOffersAnnouncesAndReturnsToTheMainScreen
               0);
     EXPECT_EQ(refreshes, 1);
     EXPECT_FALSE(UI().GetUI<Shop>());
-    if (platform::TypeRegistry::FindByName("Quellmoor.UI.MainMenu.GameMainUI")) {
-        EXPECT_TRUE(UI().GetUI("GameMainUI"));
-    } else {
-        EXPECT_TRUE(Logged("没有可以打开的窗口类[Quellmoor.UI.MainMenu.GameMainUI]"));
-    }
+    EXPECT_TRUE(UI().GetUI("GameMainUI"));
     RunFrames(3);
     EXPECT_TRUE(shop->saviourlist.empty()) << "the cards go with the window";
 }
