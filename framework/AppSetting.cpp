@@ -48,11 +48,18 @@ platform::Routine AppSetting::LoadProjectSetting() {
     const std::string path = EngineFolders::Current().streamingAssetsPath + "/" + ProjectSettingFile;
     CLog::LogCode("加载工程配置表=" + path);
     auto& files = FileManager::Instance();
-    if (files.IsFileExists(path))
-        OnProjectSettingLoaded(files.ReadFileText(path), "");
-    else
+    if (!files.IsFileExists(path)) {
         OnProjectSettingLoaded(std::nullopt, "file not found: " + path);
-    co_return;
+        co_return;
+    }
+    std::string text;
+    try {
+        text = files.ReadFileText(path);
+    } catch (const std::exception& error) {  // unreadable, or larger than any setting file
+        OnProjectSettingLoaded(std::nullopt, error.what());
+        co_return;
+    }
+    OnProjectSettingLoaded(text, "");
 }
 
 void AppSetting::OnProjectSettingLoaded(const std::optional<std::string>& text, const std::string& error) {

@@ -1,15 +1,14 @@
 #include "framework/BootWatchdog.h"
 
-#include <chrono>
-
 #include "framework/BootFailure.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace framework {
 namespace {
 
-double SteadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+double RunSeconds() {
+    return platform::Time::unscaledTimeAsDouble();
 }
 
 bool IsError(platform::LogType type) {
@@ -19,7 +18,7 @@ bool IsError(platform::LogType type) {
 
 }  // namespace
 
-BootWatchdog::BootWatchdog(Clock clock) : clock_(clock ? std::move(clock) : Clock(SteadySeconds)) {}
+BootWatchdog::BootWatchdog(Clock clock) : clock_(clock ? std::move(clock) : Clock(RunSeconds)) {}
 
 BootWatchdog::~BootWatchdog() {
     Listen(false);

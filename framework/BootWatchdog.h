@@ -9,7 +9,8 @@ namespace framework {
 // Watches the start modules while they are initialised one after another. A module that has not called back a
 // second after it logged an error, or half a minute after its Init began, is reported as a boot failure
 // naming the module and the first error it logged: a start that cannot go on says so instead of waiting for
-// ever. Times are wall-clock seconds, since the modules wait for work on other threads.
+// ever. Times are the run's own unscaled seconds, not wall-clock ones: a headless run steps its frames faster
+// than real time and would end before a wall-clock limit, reporting success for a start that failed.
 class BootWatchdog {
 public:
     using Clock = std::function<double()>;
@@ -17,7 +18,7 @@ public:
     static constexpr double kSecondsAfterError = 1.0;
     static constexpr double kStallSeconds = 30.0;
 
-    // The clock answers seconds; the default is the steady clock.
+    // The clock answers seconds; the default is the engine's unscaled time.
     explicit BootWatchdog(Clock clock = {});
     ~BootWatchdog();
     BootWatchdog(const BootWatchdog&) = delete;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/Printable.h"
 #include "platform/ProcessState.h"
 #include "platform/assets/TextAsset.h"
 #include "resources/ResourcesInfo.h"
@@ -47,11 +48,12 @@ std::map<ConfigKey, std::string> ConfigRead::RecordTexts(const std::string& text
         key = first == std::string::npos ? std::string()
                                          : key.substr(first, key.find_last_not_of('"') - first + 1);
         if (key.empty()) {
-            CLog::Error("配置文件" + name + " 中数据[" + piece + "]不合法");
+            CLog::Error("配置文件" + name + " 中数据[" + platform::Printable(piece) + "]不合法");
             continue;
         }
         if (!records.emplace(key, piece).second)
-            throw std::runtime_error(Utility::Text::Format("表[{0}]中有相同键({1})", name, key));
+            throw std::runtime_error(
+                Utility::Text::Format("表[{0}]中有相同键({1})", name, platform::Printable(key)));
     }
     return records;
 }

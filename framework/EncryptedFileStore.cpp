@@ -41,10 +41,11 @@ std::string EncryptedFileStore::LocalDataPath(std::string_view name, bool perUse
 void EncryptedFileStore::SaveLocalDataFile(std::string_view name, std::string_view text, bool perUser) {
     try {
         const std::string path = LocalDataPath(name, perUser);
-        CLog::LogCode("Login:存储本地数据文件=savePath:[" + path + "]  str[" + Summary(text) + "]");
+        CLog::LogCode("Login:存储本地数据文件=savePath:[" + GamePath::MaskUserId(path) + "]  str[" +
+                      Summary(text) + "]");
         FileManager::Instance().SaveFileBytes(path, Encipher(text, GameConst::Current().encryptKey));
     } catch (const std::exception& error) {
-        CLog::Error(std::string("存储本地文件发生异常：") + error.what());
+        CLog::Error("存储本地文件发生异常：" + GamePath::MaskUserId(error.what()));
     }
 }
 
@@ -52,10 +53,11 @@ std::string EncryptedFileStore::ReadLocalDataFile(std::string_view name, bool pe
     try {
         const std::string path = LocalDataPath(name, perUser);
         std::string text = ReadDataFile(path);
-        CLog::LogCode("Login:读取本地数据文件=savePath:[" + path + "]  str[" + Summary(text) + "]");
+        CLog::LogCode("Login:读取本地数据文件=savePath:[" + GamePath::MaskUserId(path) + "]  str[" +
+                      Summary(text) + "]");
         return text;
     } catch (const std::exception& error) {
-        CLog::Error(std::string("读取本地文件发生异常") + error.what());
+        CLog::Error("读取本地文件发生异常" + GamePath::MaskUserId(error.what()));
         return "";
     }
 }

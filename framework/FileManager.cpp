@@ -8,13 +8,12 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "framework/CLog.h"
 #include "framework/EncryptedFileStore.h"
 #include "framework/FilePathHelper.h"
+#include "framework/GamePath.h"
 #include "framework/StringTools.h"
 #include "platform/File.h"
 #include "platform/Time.h"
@@ -95,8 +94,8 @@ FileManager& FileManager::Instance() {
 void FileManager::WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
     Instance().CheckFileSavePath(path);
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    // Not flushed to the disk: saves happen within a frame, and the rename alone keeps the old file whole.
-    if (const std::error_code code = platform::File::ReplaceWhole(path, view, false))
+    // Flushed with its folder: without it a power loss soon after a save can leave an empty save behind.
+    if (const std::error_code code = platform::File::ReplaceWhole(path, view, true))
         throw fs::filesystem_error("write", fs::path(path), code);
 }
 
@@ -105,7 +104,7 @@ void FileManager::SaveWithNotice(const std::string& path, Save save) {
     try {
         save();
     } catch (const fs::filesystem_error& error) {
-        CLog::Error("保存文件失败[" + path + "] " + error.code().message());
+        CLog::Error("保存文件失败[" + GamePath::MaskUserId(path) + "] " + error.code().message());
         ShowSaveDataError();
     }
 }
@@ -145,10 +144,23 @@ std::string FileManager::ReadFileText(const std::string& path, bool) {
 
 std::optional<FileManager::Bytes> FileManager::ReadFileBytes(const std::string& path) {
     if (!IsFileExists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) ThrowErrno("open", path, errno);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) ThrowErrno("read", path, errno);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) ThrowErrno("open", path, errno);
+    Bytes bytes;
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > kReadLimit) {
+            const int error = got < 0 ? errno : EFBIG;
+            ::close(fd);
+            ThrowErrno(got < 0 ? "read" : "larger than " + std::to_string(kReadLimit) + " bytes", path,
+                       error);
+        }
+        if (got == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -188,7 +200,12 @@ void FileManager::CheckFileSavePath(const std::string& path) {
     if (cut == std::string::npos) return;
     const std::string folder = path.substr(0, cut);
     if (folder.empty()) return;
-    if (IsFileExists(folder)) fs::remove(folder);
+    // A file in the folder's place may be a player's save (a user id equal to a save's name): the save fails
+    // and the file stays.
+    if (IsFileExists(folder)) {
+        CLog::Error("保存路径被文件占用[" + GamePath::MaskUserId(folder) + "]");
+        ThrowErrno("create the folder", folder, ENOTDIR);
+    }
     CheckDirection(folder);
 }
 
@@ -377,9 +394,11 @@ void FileManager::SetSaveErrorNotice(SaveErrorNotice notice) {
 void FileManager::KeepCorruptCopy(const std::string& path) {
     try {
         CopyFile(path, path + ".corrupt");
-        CLog::Warning("无法读取的文件已另存为[" + path + ".corrupt]");
+        CLog::Warning("无法读取的文件已另存为[" + GamePath::MaskUserId(path) + ".corrupt]");
+    } catch (const fs::filesystem_error& error) {
+        CLog::Error("另存无法读取的文件失败[" + GamePath::MaskUserId(path) + "] " + error.code().message());
     } catch (const std::exception& error) {
-        CLog::Error("另存无法读取的文件失败[" + path + "] " + error.what());
+        CLog::Error("另存无法读取的文件失败[" + GamePath::MaskUserId(path) + "] " + error.what());
     }
 }
 

@@ -24,6 +24,8 @@ public:
 
     static constexpr const char* kSaveDataErrorKey = "GF.SaveDataError";
     static constexpr double kSaveErrorInterval = 3.0;
+    // Reads of larger files fail: no save or start-up file comes near it.
+    static constexpr std::size_t kReadLimit = std::size_t{64} << 20;
 
     static FileManager& Instance();
 
@@ -83,10 +85,10 @@ public:
     // destroy the only copy of the player's data; a newer copy replaces an older one.
     void KeepCorruptCopy(const std::string& path);
 
-    // The one write primitive: creates the folder, writes a temporary file beside the target and renames it
-    // over the target, so readers see the old file or the new one, never a part. There is no fsync: a save
-    // must stay within a frame's budget, and the rename already orders the data before it on common file
-    // systems. Raises std::filesystem::filesystem_error.
+    // The one write primitive: creates the folder, writes a temporary file beside the target, flushes it to
+    // the disk and renames it over the target, then flushes the folder, so readers (also after a power loss)
+    // see the old file or the new one, never a part. A file standing where the folder should be is never
+    // removed: the write fails. Raises std::filesystem::filesystem_error.
     static void WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 
 private:

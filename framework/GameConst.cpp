@@ -1,9 +1,7 @@
 #include "framework/GameConst.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "framework/CLog.h"
+#include "platform/File.h"
 #include "platform/ProcessState.h"
 
 namespace framework {
@@ -39,14 +37,17 @@ bool GameConst::LoadText(const std::string& text) {
 }
 
 bool GameConst::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!platform::File::Exists(path)) {
         CLog::Warning("GameConst设置文件不存在，使用默认值：" + path);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str());
+    std::string error;
+    const auto text = platform::File::ReadAll(path, &error, platform::File::kSettingsLimit);
+    if (!text) {
+        CLog::Error("GameConst设置读取失败，使用默认值：" + error);
+        return false;
+    }
+    return LoadText(*text);
 }
 
 }  // namespace framework

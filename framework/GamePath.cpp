@@ -112,6 +112,19 @@ void GamePath::InitPatchPaths() {
     CreateWhenMissing(PatchAseetsPath_);
 }
 
+std::string GamePath::MaskUserId(std::string_view path) {
+    const std::string user = LoginUserID();
+    std::string masked(path);
+    if (user.empty()) return masked;
+    const std::string component = "/" + user;
+    for (auto at = masked.find(component); at != std::string::npos; at = masked.find(component, at + 1)) {
+        const std::size_t end = at + component.size();
+        if (end != masked.size() && masked[end] != '/') continue;
+        masked.replace(at + 1, user.size(), "***");
+    }
+    return masked;
+}
+
 void GamePath::CreateUserFolder(std::string_view userId) {
     if (userId.empty()) {
         CLog::LogCode("创建用户文件夹失败，用户ID为空");

@@ -33,6 +33,9 @@ public:
     void ReshMineGameDataPath();
     void CreateUserFolder(std::string_view userId);
     static std::string GetXcodeIosPath();
+    // The path with the logged-in user id, where it is a folder's name, written as "***": log lines and the
+    // crash report built from them must not carry the id.
+    static std::string MaskUserId(std::string_view path);
 
 private:
     GamePath();

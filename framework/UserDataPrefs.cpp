@@ -1,5 +1,7 @@
 #include "framework/UserDataPrefs.h"
 
+#include <stdexcept>
+
 #include "framework/CLog.h"
 #include "framework/FileManager.h"
 #include "framework/GameConst.h"
@@ -8,6 +10,20 @@
 #include "platform/ProcessState.h"
 
 namespace framework {
+namespace {
+
+// The store's record; valid JSON of another shape ({"UserDataList": 5}, [1, 2], "abc") is as unreadable as
+// damaged text and raises std::invalid_argument.
+std::optional<UserData> ReadRecord(const std::string& text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+    const auto tree = Json::ToObject(text);
+    if (!tree) throw std::invalid_argument("not JSON");
+    const JsonData* list = tree->Type == DataType::OBJECT ? tree->Get("UserDataList") : nullptr;
+    if (!list || list->Type != DataType::ARRAY) throw std::invalid_argument("no \"UserDataList\" array");
+    return Json::GetT<UserData>(tree.get());
+}
+
+}  // namespace
 
 void UserDataPrefs::OnInit() {
     if (isInitialized_) {
@@ -27,14 +43,15 @@ void UserDataPrefs::Load() {
     const std::string path = FilePath();
     auto& files = FileManager::Instance();
     if (!files.IsFileExists(path)) return;
-    const std::string text = files.ReadFileText(path);
+    std::string text;
     std::optional<UserData> record;
     try {
-        record = Json::ToObject<UserData>(text);
+        text = files.ReadFileText(path);
+        record = ReadRecord(text);
     } catch (const std::exception& error) {
         CLog::Error(std::string("UserData读取失败：") + error.what());
     }
-    if (!record || !record->UserDataList) {
+    if (!record) {
         // What cannot be read now would be overwritten by the next save: keep it aside first.
         if (text.find_first_not_of(" \t\r\n") != std::string::npos) files.KeepCorruptCopy(path);
         return;

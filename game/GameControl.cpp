@@ -17,8 +17,11 @@
 #include "game/Parabol.h"
 #include "game/SimulateArrow.h"
 #include "platform/DateTime.h"
+#include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"
 #include "resources/ResLoadHelper.h"
@@ -26,6 +29,9 @@
 #include "sdk/ReportManager.h"
 
 namespace game {
+
+QUELLMOOR_PROCESS_STATE(GameControl, [] { GameControl::Reset(); });
+
 namespace {
 
 constexpr float kShownScaleSeconds = 0.1f;
@@ -249,6 +255,10 @@ void GameControl::OnEnemyFortressLoaded(platform::SceneObject* fortress) {
     if (_Enemy_Fortress) fortress->transform().SetPosition(_Enemy_Fortress->position());
     InitEnemy_Data(fortress->transform());
     Enemy_Fortress_Obj = &fortress->transform();
+    platform::Log::Info("战斗布置完成：关卡[" + std::to_string(LEVEL() + 1) + "]，敌方城堡[" +
+                        LevelCfgConfig->enemy_castle + "]，我方" + std::to_string(Self_residue) + "人，敌方" +
+                        std::to_string(Enemy_residue) + "人，第" +
+                        std::to_string(platform::Time::frameCount()) + "帧");
 }
 
 void GameControl::InitEnemy_Data(platform::Transform& fortress) {

@@ -2,22 +2,42 @@
 
 #include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "framework/MsgDispatcher.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/TreeRef.h"
 
 namespace platform {
 struct FieldAccessor;
-}
+class Collider;
+class Rigidbody;
+}  // namespace platform
 
 namespace game {
 
 class Bird;
 
 // One enemy archer on the enemy fortress. The level set-up pairs it with its arrow and gives it its hit
-// points.
+// points. In the enemy's turn it draws and shoots along a straight line lifted by a sine arc, aimed at one of
+// the player's units or sent wide as a planned miss; it takes hits, dies as a ragdoll, and the last enemy's
+// death wins the battle.
 class Parabol : public platform::Behaviour {
 public:
+    static constexpr float kWaistSeconds = 0.4f;
+    static constexpr float kArmSeconds = 0.5f;
+    static constexpr float kArcHeight = 150.0f;
+    static constexpr float kArcFactor = 0.5f;
+    // An aimed arrow hands the turn back once it falls after this much of its clock.
+    static constexpr float kFallHandBack = 0.5f;
+    static constexpr float kHandBackSeconds = 0.5f;
+    static constexpr float kMissHeight = -30.0f;
+    static constexpr int kBoomHit = 9999;
+    static constexpr int kSecKill = 99999;
+    static constexpr int kSaviourHitFactor = 10;
+
     // Scene references, as paths from the archer's object.
     platform::TreeRef<platform::Transform> start_Point;
     platform::TreeRef<platform::Transform> Show_Attack;
@@ -29,13 +49,64 @@ public:
 
     platform::Ref<Bird> bird;
     platform::Ref<platform::Transform> Attack_Trans;
+    platform::Ref<platform::Transform> Body;
+    platform::Ref<platform::Rigidbody> rigidbody;
+    platform::Ref<platform::Collider> collider;
     int hp = 100;
     bool isDead = true;
+    glm::vec3 Waist_Rotate{0.0f, -40.0f, 0.0f};
+    glm::vec3 Arm_Pos{-1.0f, 0.0f, -0.2f};
+    glm::vec3 Ori_Arm_Pos{0.0f};
+    glm::vec3 scale{1.5f};
+    float speed = 0.5f;
+    float speedUpOverTime = 0.0f;
+    float ballisticOffset = 0.5f;
+    float counter = 0.0f;
+    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
+    platform::Ref<platform::SceneObject> target;
+    platform::Ref<platform::SceneObject> Cur_Target;
+    glm::vec3 All_Star_Point{0.0f};
+    glm::vec3 originPoint{0.0f};
+    glm::vec3 aimPoint{0.0f};
+    glm::vec3 myVirtualPosition{0.0f};
+    glm::vec3 myPreviousPosition{0.0f};
+    bool sw = false;
+    bool IsOne = true;
+    bool _isRight = false;
+    bool Camera_Move_Lock = false;
+    bool show_audio = false;
+    platform::Tween suffer_Tween;
 
     int HP() const { return hp; }
-    void SetHP(int value) { hp = value; }
+    // Stores the hit points, then runs the death check.
+    void SetHP(int value);
+    // Killed at once by the player's blast or a struck balloon.
+    void SecKill();
+    // Starts the flight at the end of the draw: aimed at a player's unit, or wide at the miss point.
+    void Launch(bool isRight);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(const platform::Collision& collision) override;
+    void OnBecameInvisible() override;
 
     static std::vector<platform::FieldAccessor> ObjectTreeFields();
+
+private:
+    void onLaunch(const framework::MsgArgs& args);
+    void onREFRESH(const framework::MsgArgs& args);
+    void OnClear_DeadBody(const framework::MsgArgs& args);
+
+    // The player's unit this archer aims at, by its place among the enemies; false when there is none.
+    bool Find_Target();
+    void Move(float step);
+    glm::vec3 AddBallisticOffset(float L, float D);
+    void HandBack();
+    void Suffer();
+    void StickArrow(platform::SceneObject& arrow);
+    void JudgmenTofDeath();
+    void Ragdoll();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ProcedureExitGame.h"
 
 #include "framework/MsgDispatcher.h"
+#include "framework/Fsm.h"
 #include "framework/TypeRegistration.h"
 #include "framework/UserDataPrefs.h"
 

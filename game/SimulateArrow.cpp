@@ -1,11 +1,35 @@
 #include "game/SimulateArrow.h"
 
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtx/rotate_vector.hpp>
+
+#include "framework/CLog.h"
+#include "game/AudioParams.h"
+#include "game/BattleOutcome.h"
 #include "game/Bird.h"
+#include "game/Camera_Move.h"
+#include "game/GameControl.h"
+#include "game/GameEvent.h"
+#include "game/GameTags.h"
 #include "game/Hero_deadBody.h"
+#include "game/UnitList.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
+#include "sdk/SDKToolManager.h"
+#include "ui/AudioEnums.h"
+#include "ui/UIAudioManager.h"
 
 namespace game {
 namespace {
@@ -13,7 +37,299 @@ namespace {
 [[maybe_unused]] const bool registered = platform::RegisterComponent<SimulateArrow, platform::Behaviour>(
     "game.SimulateArrow", SimulateArrow::ObjectTreeFields());
 
+constexpr float kPowerSpreadLow = 0.95f;
+constexpr float kPowerSpreadHigh = 1.05f;
+constexpr float kReducedPower = 0.75f;
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kFortressDistanceSpeed = 0.2f;
+constexpr int kHomingSpeedLow = 80;
+constexpr int kHomingSpeedEnd = 100;
+// Archers beyond three per enemy target aim at their own place mirrored onto the enemy fortress.
+constexpr int kTargetsPerEnemy = 3;
+constexpr float kMirrorScale = 1.8f;
+constexpr float kMirrorDrop = -2.0f;
+constexpr float kPlaceStagger = 0.01f;
+constexpr float kArcPerX = 0.01f;
+constexpr float kCpuArmDraw = 0.0001f;
+constexpr float kArmDraw = -0.02f;
+constexpr float kSufferSeconds = 0.1f;
+constexpr float kFallSeconds = 0.5f;
+constexpr std::int64_t kVibrateMilliseconds = 1;
+const glm::vec3 kSufferTurn{0.0f, -30.0f, 0.0f};
+const glm::vec3 kFallenEuler{0.0f, 0.0f, -45.0f};
+// The dead bodies' tint.
+const platform::Color kDeadTint{189.0f / 255.0f, 228.0f / 255.0f, 1.0f, 1.0f};
+
+void PlaySound(int id) {
+    ui::UIAudioManager::Instance().Play(ui::AudioCompositeType::Parallel, {id});
+}
+
+void SetMesh(platform::Transform* node, const platform::Ref<platform::MeshFilter>& source) {
+    if (!node || node->childCount() == 0 || !source) return;
+    if (auto* filter = node->GetChild(0)->gameObject().GetComponent<platform::MeshFilter>())
+        filter->SetSharedMesh(source->sharedMesh());
+}
+
 }  // namespace
+
+void SimulateArrow::Awake() {
+    Body = &transform();
+    if (platform::Transform* arm = Arm.get(*this)) {
+        Ori_ArmPos = arm->position();
+        Armpos = arm->localPosition();
+    }
+}
+
+void SimulateArrow::OnEnable() {
+    using Handler = framework::MsgDispatcher::EventHandler;
+    framework::MsgDispatcher::AddEventListener(GameEvent::LAUNCH,
+                                               Handler::Bind(this, &SimulateArrow::onLAUNCH));
+    framework::MsgDispatcher::AddEventListener(GameEvent::REFRESH_ONSELF,
+                                               Handler::Bind(this, &SimulateArrow::onREFRESH));
+    framework::MsgDispatcher::AddEventListener(GameEvent::REFRESH_ARROWTYPE,
+                                               Handler::Bind(this, &SimulateArrow::onREFRESHTYPE));
+    framework::MsgDispatcher::AddEventListener(GameEvent::CHANGEWAIST_ROTATE,
+                                               Handler::Bind(this, &SimulateArrow::onCHANGEWAIST_ROTATE));
+    framework::MsgDispatcher::AddEventListener(GameEvent::CHANGEARM_FORCE,
+                                               Handler::Bind(this, &SimulateArrow::onCHANGEARM_FORCE));
+    framework::MsgDispatcher::AddEventListener(GameEvent::CLEAR_SELF_DEADBODY,
+                                               Handler::Bind(this, &SimulateArrow::OnClear_DeadBody));
+}
+
+void SimulateArrow::OnDisable() {
+    using Handler = framework::MsgDispatcher::EventHandler;
+    framework::MsgDispatcher::RemoveEventListener(GameEvent::LAUNCH,
+                                                  Handler::Bind(this, &SimulateArrow::onLAUNCH));
+    framework::MsgDispatcher::RemoveEventListener(GameEvent::REFRESH_ONSELF,
+                                                  Handler::Bind(this, &SimulateArrow::onREFRESH));
+    framework::MsgDispatcher::RemoveEventListener(GameEvent::REFRESH_ARROWTYPE,
+                                                  Handler::Bind(this, &SimulateArrow::onREFRESHTYPE));
+    framework::MsgDispatcher::RemoveEventListener(GameEvent::CHANGEWAIST_ROTATE,
+                                                  Handler::Bind(this, &SimulateArrow::onCHANGEWAIST_ROTATE));
+    framework::MsgDispatcher::RemoveEventListener(GameEvent::CHANGEARM_FORCE,
+                                                  Handler::Bind(this, &SimulateArrow::onCHANGEARM_FORCE));
+    framework::MsgDispatcher::RemoveEventListener(GameEvent::CLEAR_SELF_DEADBODY,
+                                                  Handler::Bind(this, &SimulateArrow::OnClear_DeadBody));
+}
+
+void SimulateArrow::SetHP(int value) {
+    hp = value;
+    JudgmenTofDeath();
+}
+
+void SimulateArrow::SecKill() {
+    hp -= kSecKill;
+    JudgmenTofDeath();
+}
+
+void SimulateArrow::SetIs_Use_BoomProp(bool value) {
+    is_UseProp = value;
+    Change_arrow_Static();
+}
+
+// --- launch and flight ---
+
+void SimulateArrow::onLAUNCH(const framework::MsgArgs& args) {
+    if (isDead) return;
+    if (platform::Transform* shown = Show_Attack.get(*this)) shown->SetLocalScale(glm::vec3(0.0f));
+    if (args) {
+        _IsFind = true;
+        Find_LAUNCH();
+    } else {
+        _IsNormal = true;
+        Normal_LAUNCH(false);
+    }
+}
+
+void SimulateArrow::Normal_LAUNCH(bool reducedPower) {
+    if (Attack_Trans) {
+        if (platform::Transform* start = start_Point.get(*this)) Attack_Trans->SetPosition(start->position());
+        Attack_Trans->SetLocalScale(glm::vec3(kArrowScale));
+    }
+    if (bird) {
+        if (bird->rigidbody) bird->rigidbody->SetIsKinematic(false);
+        if (auto* trail = bird->trail.get(*bird)) trail->SetEnabled(true);
+    }
+    if (isDead) return;
+    const GameControl& control = GameControl::I();
+    Power = -control.F * platform::Random::Range(kPowerSpreadLow, kPowerSpreadHigh);
+    if (reducedPower) Power *= kReducedPower;
+    dTime = 0.0f;
+    Angle = -control.angle;
+    MoveSpeed = glm::rotateZ(glm::vec3(1.0f, 0.0f, 0.0f), glm::radians(-control.angle)) * Power;
+    GritySpeed = glm::vec3(0.0f);
+    currentAngle = glm::vec3(0.0f, 90.0f, 0.0f);
+    IsOne = true;
+}
+
+void SimulateArrow::Normal_Move(float step) {
+    if (!IsOne || !Attack_Trans) return;
+    const auto& camera = GameControl::I().Camera_Move;
+    if (camera && camera->move_Target == Move_Target::Is_Follow_self_Fortress) return;
+    dTime += kNormalClock * step;
+    GritySpeed.y = Gravity * dTime;
+    Attack_Trans->SetPosition(Attack_Trans->position() + (MoveSpeed + GritySpeed) * step * kNormalStride);
+    const float rise = MoveSpeed.y + GritySpeed.y;
+    // Straight up or down when there is no sideways speed; an arrow at rest keeps its pitch.
+    if (MoveSpeed.x == 0.0f && rise == 0.0f) return;
+    currentAngle.x = -kDegreesPerRadian * std::atan(rise / MoveSpeed.x);
+    Attack_Trans->SetEulerAngles(currentAngle);
+}
+
+void SimulateArrow::Find_LAUNCH() {
+    GameControl& control = GameControl::I();
+    Cur_Target.Reset();
+    Cur_Target_Pos = glm::vec3(0.0f);
+    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
+            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    if (Attack_Trans) {
+        if (platform::Transform* start = start_Point.get(*this)) Attack_Trans->SetPosition(start->position());
+        Attack_Trans->SetLocalScale(glm::vec3(kArrowScale));
+    }
+    index = IndexOfUnit(control.Cur_Self_heros_List, transform());
+    if (!control._Enemy_Fortress || control.Cur_Enemy_heros_List.empty() || !control._Fortress ||
+        !control.Self_Target || !Attack_Trans)
+        return;
+    if (!ChooseTarget()) return;
+    originPoint = myVirtualPosition = myPreviousPosition = Attack_Trans->position();
+    aimPoint = (Cur_Target ? Cur_Target->transform().position() : Cur_Target_Pos) + excursion;
+    if (glm::length(aimPoint - originPoint) <= 0.0f) {
+        framework::CLog::Warning("弓箭手[" + gameObject().name() + "]的目标就在箭上，不射");
+        return;
+    }
+    sw = true;
+    if (bird)
+        if (auto* trail = bird->trail.get(*bird)) trail->SetEnabled(true);
+}
+
+bool SimulateArrow::ChooseTarget() {
+    const GameControl& control = GameControl::I();
+    if (index < 0) {
+        framework::CLog::Warning("弓箭手[" + gameObject().name() + "]不在本局的弓箭手中，不射");
+        return false;
+    }
+    if (index == 0) {
+        if (control.Temp_Enemy_List.empty() || !control.Temp_Enemy_List.front()) {
+            framework::CLog::Warning("没有可以追踪的敌人，弓箭手[" + gameObject().name() + "]不射");
+            return false;
+        }
+        Cur_Target = &control.Temp_Enemy_List.front()->gameObject();
+        return true;
+    }
+    const auto& enemies = control.Cur_Enemy_heros_List;
+    const int count = static_cast<int>(enemies.size());
+    const float d1 = std::abs(control.Self_Target->position().x - control._Enemy_Fortress->position().x);
+    const float d2 = std::abs(control._Fortress->position().x - transform().position().x);
+    if (d1 < d2 && index < kTargetsPerEnemy * count) {
+        const auto& entry = enemies[static_cast<std::size_t>(count == 1 ? 0 : index % count)];
+        if (entry) {
+            Cur_Target = &entry->gameObject();
+            return true;
+        }
+    }
+    const glm::vec3 local = transform().localPosition();
+    Cur_Target_Pos = control._Enemy_Fortress->position() +
+                     glm::vec3(kMirrorScale * local.x, kMirrorDrop, kMirrorScale * local.z);
+    return true;
+}
+
+void SimulateArrow::Find_Move(float step) {
+    if (!sw || !Attack_Trans) return;
+    if (Cur_Target_Pos == glm::vec3(0.0f) && Cur_Target)
+        aimPoint = Cur_Target->transform().position() + excursion;
+    counter += kHomingClock * step;
+    const float L = glm::length(aimPoint - originPoint);
+    const float D = glm::length(aimPoint - myVirtualPosition);
+    // A target that has come to the start point: the arrow is there.
+    const float t = L > 0.0f ? counter * speed / L : 1.0f;
+    myVirtualPosition = glm::mix(originPoint, aimPoint, std::clamp(t, 0.0f, 1.0f));
+    Attack_Trans->SetPosition(AddBallisticOffset(L, D));
+    const auto& camera = GameControl::I().Camera_Move;
+    if (counter > kFallHandOver && myPreviousPosition.y > Attack_Trans->position().y && Camera_Move_Lock) {
+        if (camera) camera->move_Target = Move_Target::Is_Follow_enemy_Fortress;
+        Camera_Move_Lock = false;
+    }
+    Attack_Trans->LookAt(myPreviousPosition);
+    myPreviousPosition = Attack_Trans->position();
+}
+
+glm::vec3 SimulateArrow::AddBallisticOffset(float L, float D) const {
+    const float offset = GameControl::I().ballisticOffset;
+    if (offset <= 0.0f || L <= 0.0f) return myVirtualPosition;
+    const float h =
+        (kArcHeight * std::sin(glm::pi<float>() * (L - D) / L) + transform().position().x * kArcPerX) *
+        offset;
+    return myVirtualPosition + glm::vec3(0.0f, h, 0.0f);
+}
+
+void SimulateArrow::FixedUpdate() {
+    if (isDead) return;
+    const float step = platform::Time::fixedDeltaTime();
+    if (_IsNormal) Normal_Move(step);
+    if (_IsFind) Find_Move(step);
+}
+
+// --- turn and pose ---
+
+void SimulateArrow::onREFRESH(const framework::MsgArgs&) {
+    if (platform::Transform* shown = Show_Attack.get(*this)) shown->SetLocalScale(glm::vec3(1.0f));
+    _IsFind = _IsNormal = sw = false;
+    Camera_Move_Lock = true;
+    counter = std::fmod(transform().position().x / 10.0f, 10.0f) * kPlaceStagger;
+    if (!bird) return;
+    if (!bird->rigidbody) bird->rigidbody = bird->gameObject().GetComponent<platform::Rigidbody>();
+    bird->simulate_Refresh();
+    IsOne = true;
+    if (Attack_Trans) {
+        Attack_Trans->SetLocalScale(glm::vec3(0.0f));
+        Attack_Trans->SetPosition(transform().position());
+    }
+    if (auto* trail = bird->trail.get(*bird)) trail->gameObject().SetActive(true);
+}
+
+void SimulateArrow::onREFRESHTYPE(const framework::MsgArgs&) {
+    SetIs_Use_BoomProp(false);
+}
+
+bool SimulateArrow::IsCpuModel() const {
+    const std::string& name = gameObject().name();
+    return name.substr(0, name.find('_')) == "cpu";
+}
+
+void SimulateArrow::onCHANGEWAIST_ROTATE(const framework::MsgArgs&) {
+    platform::Transform* waist = Waist.get(*this);
+    if (isDead || !waist) return;
+    const glm::vec3& turn = GameControl::I().Waist_Rotate;
+    if (IsCpuModel())
+        waist->SetEulerAngles(glm::vec3(0.0f, 0.0f, turn.y));
+    else
+        waist->SetLocalEulerAngles(turn);
+}
+
+void SimulateArrow::onCHANGEARM_FORCE(const framework::MsgArgs&) {
+    platform::Transform* arm = Arm.get(*this);
+    if (isDead || !arm) return;
+    const float force = GameControl::I().F;
+    if (IsCpuModel()) {
+        arm->SetLocalPosition(glm::vec3(force * kCpuArmDraw, Armpos.y, Armpos.z));
+        return;
+    }
+    const platform::Transform* waist = Waist.get(*this);
+    const glm::vec3 forward = waist ? waist->forward() : glm::vec3(0.0f);
+    arm->SetPosition(Ori_ArmPos + forward * kArmDraw * force);
+    platform::Transform* shown = Show_Attack.get(*this);
+    platform::Transform* target = lookat.get(*this);
+    if (shown && target) shown->LookAt(target->position());
+}
+
+void SimulateArrow::Change_arrow_Static() {
+    const GameControl& control = GameControl::I();
+    const auto& mesh = is_UseProp ? control.boom_bird : control.normal_arrow;
+    SetMesh(Show_Attack.get(*this), mesh);
+    SetMesh(Attack_Trans.get(), mesh);
+    if (bird) bird->IsBoom_Prop = is_UseProp;
+    if (is_UseProp) Show_LevelUp_Effect();
+}
 
 void SimulateArrow::Show_LevelUp_Effect() {
     platform::Transform* effect = Level_Up_Effect.get(*this);
@@ -27,6 +343,84 @@ void SimulateArrow::Show_LevelUp_Effect() {
                    .OnComplete([shown] {
                        if (shown) shown->gameObject().SetActive(false);
                    });
+}
+
+// --- hits and death ---
+
+void SimulateArrow::Suffer() {
+    suffer_Tween.Kill();
+    platform::Transform* waist = Waist.get(*this);
+    if (!waist) return;
+    suffer_Tween = platform::Sequence::Create()
+                       .Append(platform::DOLocalRotate(*waist, kSufferTurn, kSufferSeconds))
+                       .Append(platform::DOLocalRotate(*waist, glm::vec3(0.0f), kSufferSeconds));
+}
+
+void SimulateArrow::OnCollisionEnter(const platform::Collision& collision) {
+    platform::SceneObject* other = collision.gameObject();
+    if (!other) return;
+    if (other->CompareTag(GameTags::enemyarrow)) {
+        Suffer();
+        StickEnemyArrow(*other);
+        hp -= GameControl::I().enemy_Attack;
+        JudgmenTofDeath();
+    } else if (other->CompareTag(GameTags::bossarrow)) {
+        Suffer();
+        hp -= kBossHit;
+        JudgmenTofDeath();
+    }
+}
+
+void SimulateArrow::StickEnemyArrow(platform::SceneObject& arrow) {
+    arrow.transform().SetPosition(transform().position());
+    if (platform::Transform* meshBody = _MeshBody.get(*this)) arrow.transform().SetParent(meshBody);
+    if (auto* enemyArrow = arrow.GetComponent<Bird>()) {
+        if (auto* collider = enemyArrow->collider.get(*enemyArrow)) collider->SetIsTrigger(true);
+        enemyArrow->_landing = true;
+        if (enemyArrow->rigidbody) enemyArrow->rigidbody->SetIsKinematic(true);
+    }
+    arrow_List.emplace_back(&arrow.transform());
+}
+
+void SimulateArrow::JudgmenTofDeath() {
+    if (hp > 0 || isDead) return;
+    GameControl& control = GameControl::I();
+    sdk::SDKToolManager::VibrateStatic_Override(kVibrateMilliseconds, 0);
+    ShowDeadBody();
+    _IsFind = _IsNormal = false;
+    control.Shake_Camera();
+    if (Attack_Trans) {
+        Attack_Trans->gameObject().SetActive(false);
+        if (platform::Transform* shown = Show_Attack.get(*this)) shown->gameObject().SetActive(false);
+        if (platform::Transform* bow = _Bow.get(*this)) bow->gameObject().SetActive(false);
+    }
+    PlaySound(AudioParams::AUDIO_Scream);
+    RemoveUnit(control.Cur_Self_heros_List, transform());
+    RemoveRef(control.Cur_self_Bird, bird.get());
+    if (control.Cur_Self_heros_List.empty()) BattleOutcome::Decide(game::GameState::Fail);
+    isDead = true;
+    if (Body) platform::DORotate(*Body, kFallenEuler, kFallSeconds);
+    RemoveUnit(control.ALL_Self_heros_List, transform());
+    framework::MsgDispatcher::SendMessage(GameEvent::SELF_DEAD);
+}
+
+void SimulateArrow::ShowDeadBody() {
+    GameControl& control = GameControl::I();
+    control.block.SetColor("_Color", kDeadTint);
+    if (platform::Transform* tinted = dead_Body_PropertyBlock.get(*this))
+        if (auto* renderer = tinted->gameObject().GetComponentInChildren<platform::Renderer>(true))
+            renderer->SetPropertyBlock(control.block);
+    if (platform::Transform* carrier = dead_Body__Mesh.get(*this))
+        for (const auto& arrow : arrow_List)
+            if (arrow) arrow->SetParent(carrier);
+    if (platform::Transform* body = dead_Body.get(*this)) body->gameObject().SetActive(true);
+    if (platform::Transform* leg = Leg.get(*this)) leg->gameObject().SetActive(false);
+    if (platform::Transform* waist = Waist.get(*this)) waist->gameObject().SetActive(false);
+    if (Hero_deadBody* ragdoll = hero_DeadBody.get(*this)) ragdoll->Show_HeroDead_Body();
+}
+
+void SimulateArrow::OnClear_DeadBody(const framework::MsgArgs&) {
+    if (isDead) platform::Destroy(&gameObject());
 }
 
 std::vector<platform::FieldAccessor> SimulateArrow::ObjectTreeFields() {

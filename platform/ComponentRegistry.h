@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Component.h"
+#include "platform/JsonFits.h"
 #include "platform/JsonGlm.h"
 #include "platform/Record.h"
 #include "platform/RecordMacros.h"
@@ -29,8 +30,8 @@ private:
     std::string field_;
 };
 
-// One declared field of a component class. The instance pointers point at the registering class; check throws
-// nlohmann::json::exception when a value does not fit the field.
+// One declared field of a component class. The instance pointers point at the registering class; check and
+// read throw nlohmann::json::exception when a value does not fit the field (also a number out of its range).
 struct FieldAccessor {
     std::string name;
     std::function<void(const nlohmann::json& value)> check;
@@ -41,8 +42,13 @@ struct FieldAccessor {
 // A data member of Class (or of one of its bases).
 template <class Class, class C, class F>
 FieldAccessor MemberField(const char* name, F C::*member) {
-    return {name, [](const nlohmann::json& value) { (void)value.get<F>(); },
+    return {name,
+            [](const nlohmann::json& value) {
+                RequireFits<F>(value);
+                (void)value.get<F>();
+            },
             [member](void* instance, const nlohmann::json& value) {
+                RequireFits<F>(value);
                 value.get_to(static_cast<Class*>(instance)->*member);
             },
             [member](const void* instance) {
@@ -54,8 +60,13 @@ FieldAccessor MemberField(const char* name, F C::*member) {
 template <class T, class Class, class Get, class Set>
 FieldAccessor PropertyField(const char* name, Get get, Set set) {
     return {
-        name, [](const nlohmann::json& value) { (void)value.get<T>(); },
+        name,
+        [](const nlohmann::json& value) {
+            RequireFits<T>(value);
+            (void)value.get<T>();
+        },
         [set](void* instance, const nlohmann::json& value) {
+            RequireFits<T>(value);
             set(*static_cast<Class*>(instance), value.get<T>());
         },
         [get](const void* instance) { return nlohmann::json(get(*static_cast<const Class*>(instance))); }};

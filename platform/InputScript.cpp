@@ -294,7 +294,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
 
 InputScript InputScript::Load(const std::string& path) {
     std::string error;
-    const auto text = File::ReadAll(path, &error);
+    const auto text = File::ReadAll(path, &error, File::kSettingsLimit);
     if (!text) throw InputScriptError(error);
     return Parse(*text, path);
 }

@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonFits.h"
+
 // JSON forms of the glm types: a vector is an array of its components ([x, y, z]); a quaternion is
 // [x, y, z, w].
 namespace nlohmann {
@@ -19,7 +21,10 @@ void ReadNumbers(const json& j, T* out, std::size_t count, const char* what) {
     if (!ok)
         throw json::type_error::create(
             302, std::string("expected ") + what + ", an array of " + std::to_string(count) + " numbers", &j);
-    for (std::size_t i = 0; i < count; ++i) out[i] = j[i].get<T>();
+    for (std::size_t i = 0; i < count; ++i) {
+        ::platform::RequireFits<T>(j[i]);
+        out[i] = j[i].get<T>();
+    }
 }
 
 }  // namespace glm_detail

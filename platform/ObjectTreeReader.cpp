@@ -14,6 +14,12 @@ using nlohmann::json;
 
 constexpr int kLayerCount = 32;
 
+// nlohmann's message without its "[json.exception.parse_error.101] " prefix.
+std::string WithoutId(const std::string& what) {
+    const auto detail = what.find("] ");
+    return detail == std::string::npos ? what : what.substr(detail + 2);
+}
+
 const json* Member(const json& node, const char* key) {
     auto it = node.find(key);
     return it == node.end() ? nullptr : &*it;
@@ -182,12 +188,12 @@ json ObjectTreeReader::Parse(const std::string& text) {
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
-        const std::string what = e.what();
-        const auto detail = what.find("] ");
         // nlohmann counts bytes from 1; the offset counts from 0.
-        throw ObjectTreeError(
-            "byte " + std::to_string(e.byte > 0 ? e.byte - 1 : 0),
-            "JSON syntax error: " + (detail == std::string::npos ? what : what.substr(detail + 2)));
+        throw ObjectTreeError("byte " + std::to_string(e.byte > 0 ? e.byte - 1 : 0),
+                              "JSON syntax error: " + WithoutId(e.what()));
+    } catch (const json::exception& e) {
+        // A number too large for a double ("1e400"): nlohmann names no place for it.
+        throw ObjectTreeError("", "JSON error: " + WithoutId(e.what()));
     }
 }
 

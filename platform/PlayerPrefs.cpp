@@ -90,7 +90,7 @@ Store& Loaded() {
     const std::string file = PlayerPrefs::path();
     if (!File::Exists(file)) return store;
     std::string error;
-    const auto text = File::ReadAll(file, &error);
+    const auto text = File::ReadAll(file, &error, File::kSettingsLimit);
     std::map<std::string, Value> values;
     const auto problem = text ? Parse(*text, values) : std::optional<std::string>(error);
     if (problem) {

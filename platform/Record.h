@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonFits.h"
 #include "platform/RecordMacros.h"
 
 namespace platform {
@@ -27,7 +28,9 @@ constexpr Field<C, F> MakeField(const char* name, F C::*member) {
 }
 
 template <class T>
-concept HasFields = requires { T::Fields(); };
+concept HasFields = requires {
+    T::Fields();
+};
 
 // Calls f(field) for each declared field of T, in declaration order.
 template <HasFields T, class F>
@@ -40,8 +43,9 @@ constexpr std::size_t FieldCount() {
     return std::tuple_size_v<decltype(T::Fields())>;
 }
 
-// Fields present in the JSON object are read; the others keep their value. With strict, a key that names no
-// field is an error, as is a value of the wrong kind (the message names the field).
+// Fields present in the JSON object are read; the others keep their value. A value of the wrong kind, or a
+// number that does not fit its integer field, is an error (the message names the field); with strict, so is a
+// key that names no field.
 template <HasFields T>
 void ReadFields(const nlohmann::json& json, T& record, bool strict = false) {
     if (!json.is_object()) throw std::runtime_error("expected an object");
@@ -58,6 +62,7 @@ void ReadFields(const nlohmann::json& json, T& record, bool strict = false) {
         auto it = json.find(field.name);
         if (it == json.end()) return;
         try {
+            RequireFits<typename std::decay_t<decltype(field)>::Type>(*it);
             it->get_to(record.*(field.member));
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error(std::string("field '") + field.name + "': " + e.what());
@@ -83,7 +88,8 @@ void CopyFieldsByPosition(const From& from, To& to) {
             if constexpr (std::is_same_v<S, D>) to.*(dst.member) = from.*(src.member);
         };
         (copy(std::get<I>(From::Fields()), std::get<I>(To::Fields())), ...);
-    }(std::make_index_sequence<count>{});
+    }
+    (std::make_index_sequence<count>{});
 }
 
 }  // namespace platform
@@ -91,8 +97,10 @@ void CopyFieldsByPosition(const From& from, To& to) {
 #define QM_FIELD_ENTRY(Class, name) ::platform::MakeField(#name, &Class::name)
 
 // Declares the fields of a record once, in order; JSON mapping and positional copies use this declaration.
-#define QUELLMOOR_FIELDS(Class, ...) \
-    static constexpr auto Fields() { return std::make_tuple(QM_FOR_EACH(QM_FIELD_ENTRY, Class, __VA_ARGS__)); }
+#define QUELLMOOR_FIELDS(Class, ...)                                             \
+    static constexpr auto Fields() {                                             \
+        return std::make_tuple(QM_FOR_EACH(QM_FIELD_ENTRY, Class, __VA_ARGS__)); \
+    }
 
 namespace nlohmann {
 template <::platform::HasFields T>

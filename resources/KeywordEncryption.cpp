@@ -54,9 +54,9 @@ void KeywordEncryption::AddEnciphered(const std::vector<std::uint8_t>& bytes) {
 platform::Routine KeywordEncryption::LoadKeywords() {
     auto& files = framework::FileManager::Instance();
     // A missing table leaves every name standing for itself; nothing is logged.
-    const auto bytes = files.ReadFileBytes(TablePath());
-    if (!bytes) co_return;
     try {
+        const auto bytes = files.ReadFileBytes(TablePath());
+        if (!bytes) co_return;
         AddEnciphered(*bytes);
     } catch (const std::exception& error) {
         framework::CLog::Error(std::string("关键字表解密失败：") + error.what());

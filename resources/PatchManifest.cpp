@@ -1,13 +1,15 @@
 #include "resources/PatchManifest.h"
 
 #include "framework/CLog.h"
+#include "platform/Printable.h"
 #include "resources/FileListFields.h"
 
 namespace resources {
 namespace {
 
+// Texts of a damaged list may hold any bytes (a binary header, a NUL inside a name): escaped and cut.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + platform::Printable(text) + "'";
 }
 
 }  // namespace
@@ -51,8 +53,8 @@ void PatchManifest::ParseManifestLine(std::string_view line) {
         element.Version = *version;
     }
     if (!FileListFields::IsPlainFileName(element.ObfuscatorName)) {
-        framework::CLog::Error("File list: the package [" + element.EName + "] names the file [" +
-                               element.ObfuscatorName +
+        framework::CLog::Error("File list: the package [" + platform::Printable(element.EName) +
+                               "] names the file [" + platform::Printable(element.ObfuscatorName) +
                                "], which is not a plain file name; the line is skipped");
         return;
     }

@@ -1,9 +1,7 @@
 #include "resources/ServerConst.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "framework/CLog.h"
+#include "platform/File.h"
 
 namespace resources {
 namespace {
@@ -36,14 +34,17 @@ bool ServerConst::LoadText(const std::string& text) {
 }
 
 bool ServerConst::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!platform::File::Exists(path)) {
         framework::CLog::Warning("ServerConst设置文件不存在，使用默认值：" + path);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str());
+    std::string error;
+    const auto text = platform::File::ReadAll(path, &error, platform::File::kSettingsLimit);
+    if (!text) {
+        framework::CLog::Error("ServerConst设置读取失败，使用默认值：" + error);
+        return false;
+    }
+    return LoadText(*text);
 }
 
 std::string ServerConst::GetUserNetProtocolURL(UserNetProtocolType type) {

@@ -27,6 +27,10 @@ QUELLMOOR_REGISTER_TYPE(VersionMondule, framework::GameFrameModule);
 
 namespace {
 
+// The file list holds one line per package: 16 MiB is far beyond any real one, and a damaged or
+// hostile list must not take the memory of the device.
+constexpr std::uint64_t kFileListLimit = std::uint64_t{16} << 20;
+
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -89,6 +93,7 @@ platform::Routine VersionMondule::LoadStreamingFileList() {
     const std::string url = framework::AppSetting::StreamingAssetsURL() + framework::AppSetting::ABFiles;
     platform::Log::Info("StreamingABFiles" + url);
     platform::net::WebRequest request(url);
+    request.SetMaxBodyBytes(kFileListLimit);
     const auto sent = request.Send();
     co_await sent;
     if (request.isNetworkError() || request.isHttpError()) {
@@ -137,6 +142,7 @@ platform::Routine VersionMondule::LoadAssetPackFileList(int packType) {
         const std::string url = path + "/" + framework::AppSetting::ABFiles;
         framework::CLog::LogCode("开始加载谷歌分包资源abfile文件:" + url);
         platform::net::WebRequest request(url);
+        request.SetMaxBodyBytes(kFileListLimit);
         const auto sent = request.Send();
         co_await sent;
         if (request.isNetworkError() || request.isHttpError()) {

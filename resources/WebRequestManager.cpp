@@ -115,7 +115,9 @@ int WebRequestManager::AddWebRequest(const std::string& uri,
                                      std::any userData, ResultCallBack resultCallBack,
                                      const HttpHeaders* extraHeaders) {
     if (uri.empty()) throw framework::GameFrameworkException("无效的web地址");
-    if (WorkingTaskCapacity() >= TotalAgentCount() && FreeAgentCount() == 0) AddAgent();
+    // Tasks are handed to agents in the next Update: a burst queued within one frame must count the tasks
+    // still waiting, or every request of it would wait for one agent (AddAgent keeps to the capacity).
+    if (WaitingTaskCount() >= FreeAgentCount()) AddAgent();
     std::optional<HttpHeaders> headers = headers_;
     if (extraHeaders) {
         if (!headers) headers.emplace();

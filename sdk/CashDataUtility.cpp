@@ -36,7 +36,14 @@ template <class T>
 void Load(const std::string& path, T& record, const char* logPrefix) {
     auto& files = framework::FileManager::Instance();
     if (path.empty() || !files.IsFileExists(path)) return;
-    const std::string text = files.ReadFileText(path);
+    std::string text;
+    try {
+        text = files.ReadFileText(path);
+    } catch (
+        const std::exception& error) {  // unreadable, or beyond the read limit: the record stays as it is
+        framework::CLog::Error("SDK缓存文件无法读取[" + path + "] " + error.what());
+        return;
+    }
     framework::CLog::Log(logPrefix + text);
     record = ReadRecord<T>(path, text);
 }

@@ -9,6 +9,7 @@
 #include "game/GameControl.h"
 #include "game/GameEvent.h"
 #include "game/SimulateArrow.h"
+#include "game/screens/IapEvent.h"
 #include "platform/SceneObject.h"
 #include "platform/TypeInfo.h"
 #include "platform/tween/TransformTweens.h"
@@ -166,7 +167,7 @@ void GameMainUI::Listen() {
     adsBuySuccess_ = Handler::Bind(this, &GameMainUI::onAdsBuySuccess);
     framework::MsgDispatcher::AddEventListener(game::GameEvent::REFRESH_GOLD, refreshGold_);
     framework::MsgDispatcher::AddEventListener(game::GameEvent::HERO_SHOP_REFRESH, heroRefresh_);
-    framework::MsgDispatcher::AddEventListener(kAdsBuySuccess, adsBuySuccess_);
+    framework::MsgDispatcher::AddEventListener(game::IapEvent::ADS_BUY_SUCESS, adsBuySuccess_);
 }
 
 void GameMainUI::BindVideoButtons() {
@@ -179,7 +180,7 @@ void GameMainUI::BindVideoButtons() {
 void GameMainUI::Dispose() {
     framework::MsgDispatcher::RemoveEventListener(game::GameEvent::REFRESH_GOLD, refreshGold_);
     framework::MsgDispatcher::RemoveEventListener(game::GameEvent::HERO_SHOP_REFRESH, heroRefresh_);
-    framework::MsgDispatcher::RemoveEventListener(kAdsBuySuccess, adsBuySuccess_);
+    framework::MsgDispatcher::RemoveEventListener(game::IapEvent::ADS_BUY_SUCESS, adsBuySuccess_);
     BaseUI::Dispose();
 }
 

@@ -59,7 +59,6 @@ public:
     static constexpr const char* kSettingScreen = "GameSettingUI";
     static constexpr const char* kShopScreen = "ShopUI";
     // Sent with the product id once a purchase of the store is granted.
-    static constexpr const char* kAdsBuySuccess = "IAP_BUY_SUCESS";
 
     const game::ConfigMgr::Table<game::LevelCfgConfig>* dicLevelCfg = nullptr;
     const game::ConfigMgr::Table<game::HeroPropertyCfgConfig>* dicHeroPropertyCfg = nullptr;

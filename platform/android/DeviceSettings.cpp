@@ -1,9 +1,7 @@
 #include "platform/android/DeviceSettings.h"
 
-#include <fstream>
-#include <limits>
-#include <sstream>
-
+#include "platform/File.h"
+#include "platform/JsonFits.h"
 #include "platform/Log.h"
 
 namespace platform::android {
@@ -85,6 +83,12 @@ bool SameKind(const json& model, const json& value) {
     return value.is_array();
 }
 
+// The one whole number read as 64 bits; the others are read as 32-bit ints.
+bool FitsItsInt(const std::string& where, const json& value) {
+    return where == "clock.serverTimeAtStart" ? json_fits::NumberFits<std::int64_t>(value)
+                                              : json_fits::NumberFits<std::int32_t>(value);
+}
+
 bool IsDelay(const std::string& key) {
     return key == "delay" || key.ends_with("Delay");
 }
@@ -126,6 +130,7 @@ private:
                 return (v.is_object() || Fail(w, "must be an object")) && Object(v, SubscriptionModel(), w);
             });
         if (!SameKind(model, value)) return Fail(where, "must be " + KindName(model));
+        if (model.is_number_integer() && !FitsItsInt(where, value)) return Fail(where, "is out of range");
         if (IsDelay(key) && value.get<double>() < 0.0) return Fail(where, "must not be negative");
         if (where == "order.outcome") {
             const auto outcome = value.get<std::string>();
@@ -160,7 +165,8 @@ private:
             } else if (IsVector(where)) {
                 if (!e.is_number()) return Fail(w, "must be a number");
             } else if (where == "installedApps") {
-                if (!e.is_number_integer()) return Fail(w, "must be a whole number");
+                if (!e.is_number_integer() || !json_fits::NumberFits<std::int32_t>(e))
+                    return Fail(w, "must be a whole number of 32 bits");
             } else if (!e.is_string()) {
                 return Fail(w, "must be a text");
             }
@@ -185,21 +191,20 @@ void DeviceSettings::Reset() {
 }
 
 bool DeviceSettings::ApplyFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "device file '" + path + "' cannot be read";
+    std::string problem;
+    const auto text = File::ReadAll(path, &problem, File::kSettingsLimit);
+    if (!text) {
+        error = "device file '" + path + "' cannot be read (" + problem + ")";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ApplyText(text.str(), path, error);
+    return ApplyText(*text, path, error);
 }
 
 bool DeviceSettings::ApplyText(const std::string& text, const std::string& source, std::string& error) {
     json patch;
     try {
         patch = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number out of range (1e400)
         error = "device file '" + source + "': " + WithoutExceptionId(e.what());
         return false;
     }
@@ -250,14 +255,11 @@ bool DeviceSettings::CheckAnswer(const std::string& method, const json& value, s
     if (value.is_null()) return true;
     switch (it->second) {
         case JavaType::Int:
-            if (value.is_number_integer() &&
-                value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max())
-                return true;
+            if (value.is_number_integer() && json_fits::NumberFits<std::int32_t>(value)) return true;
             problem = "must be a whole number of 32 bits";
             return false;
         case JavaType::Long:
-            if (value.is_number_integer()) return true;
+            if (value.is_number_integer() && json_fits::NumberFits<std::int64_t>(value)) return true;
             problem = "must be a whole number";
             return false;
         case JavaType::Float:

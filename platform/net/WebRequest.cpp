@@ -35,6 +35,10 @@ WebRequest::WebRequest(std::string url, std::string method)
     : transfer_(std::make_shared<detail::Transfer>()) {
     transfer_->config.url = std::move(url);
     transfer_->config.method = std::move(method);
+    transfer_->config.timeoutSeconds = kDefaultTimeoutSeconds;
+    transfer_->config.lowSpeedBytes = kDefaultLowSpeedBytes;
+    transfer_->config.lowSpeedSeconds = kDefaultLowSpeedSeconds;
+    transfer_->config.maxBodyBytes = kDefaultMaxBodyBytes;
 }
 
 WebRequest::~WebRequest() {
@@ -106,12 +110,32 @@ void WebRequest::SetTimeout(double seconds) {
     transfer_->config.timeoutSeconds = std::max(0.0, seconds);
 }
 
+void WebRequest::SetLowSpeedLimit(std::uint32_t bytesPerSecond, double seconds) {
+    if (!Editable("the low-speed limit")) return;
+    transfer_->config.lowSpeedBytes = bytesPerSecond;
+    transfer_->config.lowSpeedSeconds = std::max(0.0, seconds);
+}
+
+std::uint64_t WebRequest::maxBodyBytes() const {
+    return transfer_->config.maxBodyBytes;
+}
+
+void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) {
+    if (!Editable("the body limit")) return;
+    transfer_->config.maxBodyBytes = bytes;
+    transfer_->config.maxBodyBytesSet = true;
+}
+
 void WebRequest::SetDownloadStream(DownloadStream stream) {
     if (!Editable("the download stream")) return;
     transfer_->stream = std::move(stream);
 }
 
 WebRequestOperation WebRequest::Send() {
+    // A streamed body goes to its handler (a download to a file), not into memory: the default cap is for
+    // kept bodies.
+    auto& config = transfer_->config;
+    if (!transfer_->sent && transfer_->stream.onChunk && !config.maxBodyBytesSet) config.maxBodyBytes = 0;
     if (!transfer_->sent) transfer_->Start();
     return WebRequestOperation(transfer_);
 }

@@ -24,6 +24,14 @@ class WebRequest {
 public:
     using Header = std::pair<std::string, std::string>;
 
+    // Until set: the whole transfer may take 5 minutes, a stall (under 1 byte a second for 30 s) ends it,
+    // and a body kept in memory may be 256 MiB, far above the largest answer or package the system loads; a
+    // streamed body has no limit of its own.
+    static constexpr double kDefaultTimeoutSeconds = 300.0;
+    static constexpr std::uint32_t kDefaultLowSpeedBytes = 1;
+    static constexpr double kDefaultLowSpeedSeconds = 30.0;
+    static constexpr std::uint64_t kDefaultMaxBodyBytes = std::uint64_t{256} << 20;
+
     explicit WebRequest(std::string url, std::string method = "GET");
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -42,9 +50,16 @@ public:
     void SetRequestHeader(const std::string& name, const std::string& value);
     std::string GetRequestHeader(const std::string& name) const;
     void SetUploadData(std::vector<std::uint8_t> body, std::string contentType);
-    // Seconds for the whole transfer; 0 waits for ever.
+    // Seconds for the whole transfer; 0 sets no limit (the low-speed limit still ends a stalled one).
     double timeout() const;
     void SetTimeout(double seconds);
+    // A transfer slower than `bytesPerSecond` for `seconds` (whole seconds, at least 1) ends with a network
+    // error; 0 seconds turns the check off.
+    void SetLowSpeedLimit(std::uint32_t bytesPerSecond, double seconds);
+    // A body larger than this, announced or received, ends the request with a network error, streamed or
+    // kept; 0 takes any size. A streamed request takes any size unless this is set.
+    std::uint64_t maxBodyBytes() const;
+    void SetMaxBodyBytes(std::uint64_t bytes);
     // Streams the body to the handlers instead of keeping it in downloadHandler().
     void SetDownloadStream(DownloadStream stream);
 

@@ -1,10 +1,10 @@
 #include "platform/render/SortingLayer.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/File.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -63,12 +63,14 @@ std::vector<std::string> SortingLayer::layerNames() {
 }
 
 bool SortingLayer::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Warning("No sorting layers: '" + path + "' cannot be read.");
+    // A folder or an unreadable file in the list's place is a read error, not an exception.
+    std::string error;
+    const auto text = File::ReadAll(path, &error, File::kSettingsLimit);
+    if (!text) {
+        Log::Warning("No sorting layers: '" + path + "' cannot be read (" + error + ").");
         return false;
     }
-    const nlohmann::json tree = nlohmann::json::parse(file, nullptr, false);
+    const nlohmann::json tree = nlohmann::json::parse(*text, nullptr, false);
     const bool valid = tree.is_object() && tree.contains("layers") && tree["layers"].is_array() &&
                        std::all_of(tree["layers"].begin(), tree["layers"].end(),
                                    [](const nlohmann::json& name) { return name.is_string(); });

@@ -70,4 +70,21 @@ TEST_F(BootWatchdogTest, ModuleThatCallsBackIsNeverReportedAndTheNextOneIsTimedA
     EXPECT_TRUE(failures.empty());
 }
 
+// A headless run steps frames far faster than real time: the default watchdog counts those frames, so a start
+// stuck for 30 s of the run is reported within the run, in much less wall-clock time.
+TEST_F(BootWatchdogTest, DefaultClockIsTheRunsOwnTime) {
+    BootWatchdog runClock;
+    runClock.Watch("AssetbundleModule");
+    for (int frame = 0; frame < 29 * 10; ++frame) {
+        RunFrames(1, 0.1);
+        runClock.Check();
+    }
+    EXPECT_TRUE(failures.empty());
+    for (int frame = 0; frame < 2 * 10 && failures.empty(); ++frame) {
+        RunFrames(1, 0.1);
+        runClock.Check();
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{"模块[AssetbundleModule]在30秒内未完成初始化"});
+}
+
 }  // namespace

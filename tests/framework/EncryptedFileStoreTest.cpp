@@ -6,6 +6,8 @@
 
 #include "framework/EncryptedFileStore.h"
 #include "framework/MD5Utils.h"
+#include "framework/UserDataKey.h"
+#include "framework/UserDataPrefs.h"
 #include "framework/XXTEAHelper.h"
 #include "tests/framework/DataFolderFixture.h"
 
@@ -37,6 +39,23 @@ TEST_F(EncryptedFileStoreTest, DataFilesAreEncipheredUnderTheDataFileKey) {
     EXPECT_EQ(EncryptedFileStore::ReadLocalDataFile("GameModel", false), secret);
     EXPECT_TRUE(Logged("Login:存储本地数据文件=savePath:[" + base + "GameModel.txt]  str["));
     EXPECT_FALSE(Logged("secret-player-name"));  // player data stays out of the log
+}
+
+// Log lines end up in the crash report: the user id, the name of the player's folder, is masked in them.
+TEST_F(EncryptedFileStoreTest, LogLinesDoNotCarryTheUserId) {
+    framework::UserDataPrefs::OnInit();
+    framework::UserDataPrefs::SetString(framework::UserDataKey::LoginUserID, "u8613912345");
+    framework::GamePath::Instance().FindMineGamePath();
+    EncryptedFileStore::SaveLocalDataFile("GameModel", "{}", true);
+    EXPECT_EQ(EncryptedFileStore::ReadLocalDataFile("GameModel", true), "{}");
+    const auto other = XXTEAHelper::Encrypt(Bytes{'{', '}', ' ', ' ', ' '}, "FinPaluk");
+    Put(base + "u8613912345/Bad.txt", std::string(other.begin(), other.end()));
+    EncryptedFileStore::ReadLocalDataFile("Bad", true);
+    EXPECT_TRUE(Logged("Login:存储本地数据文件=savePath:[" + base + "***/GameModel.txt]"));
+    EXPECT_TRUE(Logged("Login:读取本地数据文件=savePath:[" + base + "***/GameModel.txt]"));
+    EXPECT_TRUE(Logged("***/Bad.txt.corrupt"));
+    EXPECT_FALSE(Logged("u8613912345"));
+    EXPECT_TRUE(fs::exists(base + "u8613912345/GameModel.txt"));
 }
 
 TEST_F(EncryptedFileStoreTest, KeysComeFromTheSettings) {

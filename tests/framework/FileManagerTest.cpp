@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,12 +33,56 @@ TEST_F(FileManagerTest, MissingFilesAnswerEmptyValues) {
     EXPECT_EQ(files.GetFileSize(path), 0);
 }
 
-TEST_F(FileManagerTest, SavesCreateTheFolderAndReplaceAPlainFileInItsWay) {
-    Put(root + "/a/b", "in the way");
+TEST_F(FileManagerTest, SavesCreateTheFolder) {
     files.SaveFile(root + "/a/b/c.txt", "text");
     EXPECT_TRUE(fs::is_directory(root + "/a/b"));
     EXPECT_EQ(Slurp(root + "/a/b/c.txt"), "text");
     EXPECT_EQ(Names(root + "/a/b"), Paths{"c.txt"});  // no temporary file stays behind
+}
+
+// A user id equal to a save's name ("GameModel.txt") puts the new player's folder where the previous player's
+// save is: that save must survive, and the new one fails like any other failed save.
+TEST_F(FileManagerTest, AFileWhereTheFolderShouldBeIsKeptAndTheSaveFails) {
+    const std::string save = root + "/Quellmoor/GameModel.txt";
+    Put(save, "previous player's save");
+    RunFrames(1);
+    files.SaveFile(save + "/GameModel.txt", "new player");
+    files.SaveFileBytes(save + "/UserData.txt", std::vector<std::uint8_t>{1, 2});
+    EXPECT_EQ(Slurp(save), "previous player's save");
+    EXPECT_EQ(notices, std::vector<std::string>{"GF.SaveDataError"});
+    EXPECT_TRUE(Logged("保存路径被文件占用[" + save + "]"));
+    EXPECT_THROW(files.SaveAllLines(save + "/lines.txt", {"a"}), fs::filesystem_error);
+    EXPECT_THROW(files.CheckFileSavePath(save + "/x"), fs::filesystem_error);
+    EXPECT_EQ(Slurp(save), "previous player's save");
+}
+
+// Interrupted saves (a kill between write and rename) leave hidden temporaries; the next save into the folder
+// removes those whose writer is gone, and nothing else.
+TEST_F(FileManagerTest, TheFirstSaveIntoAFolderRemovesStaleTemporaries) {
+    const std::string folder = root + "/stale";
+    const pid_t gone = [] {
+        const pid_t child = fork();
+        if (child == 0) _exit(0);
+        waitpid(child, nullptr, 0);
+        return child;
+    }();
+    const std::string stale = "." + std::string("GameModel.txt.tmp") + std::to_string(gone) + "-4";
+    const std::string running = ".UserData.txt.tmp" + std::to_string(getpid()) + "-900";
+    for (const std::string& name :
+         {stale, running, std::string(".notes.tmp"), std::string("a.tmp1-2"), std::string("GameModel.txt")})
+        Put(folder + "/" + name, "x");
+    files.SaveFile(folder + "/UserData.txt", "new");
+    EXPECT_EQ(Names(folder), (Paths{running, ".notes.tmp", "GameModel.txt", "UserData.txt", "a.tmp1-2"}));
+}
+
+TEST_F(FileManagerTest, ReadsOfFilesBeyondTheLimitFail) {
+    const std::string path = root + "/huge.txt";
+    Put(path, "");
+    fs::resize_file(path, FileManager::kReadLimit + 1);  // sparse: no disk space is taken
+    EXPECT_THROW(files.ReadFileBytes(path), fs::filesystem_error);
+    EXPECT_THROW(files.ReadFileText(path), fs::filesystem_error);
+    fs::resize_file(path, 3);
+    EXPECT_EQ(files.ReadFileBytes(path), (std::vector<std::uint8_t>{0, 0, 0}));
 }
 
 TEST_F(FileManagerTest, TextsBytesAndLinesRoundTrip) {

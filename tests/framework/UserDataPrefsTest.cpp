@@ -98,12 +98,17 @@ TEST_F(UserDataPrefsTest, SecondInitNeitherClearsNorReloads) {
 }
 
 TEST_F(UserDataPrefsTest, UnreadableFileGivesAnEmptyStoreAndIsKeptAside) {
+    // Valid JSON of another shape is as unreadable as damaged text: the next save would overwrite it.
     for (const std::string& text :
-         {std::string("not json"), std::string(R"({"UserDataList":[{"Key":"a","IntVar":"x"}]})")}) {
+         {std::string("not json"), std::string(R"({"UserDataList":[{"Key":"a","IntVar":"x"}]})"),
+          std::string(R"({"UserDataList": 5})"), std::string("[1,2]"), std::string(R"("abc")"),
+          std::string("{}"), std::string(R"({"UserDataList": null})")}) {
         Put(File(), text);
+        logLines.clear();
         Restart();
         EXPECT_FALSE(UserDataPrefs::HasKey("a")) << text;
         EXPECT_EQ(Slurp(File() + ".corrupt"), text);
+        EXPECT_TRUE(Logged("UserData读取失败")) << text;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/SimulateArrow.h"
 #include "game/screens/GameLoadingUI.h"
 #include "game/screens/GameMainUI.h"
+#include "game/screens/IapEvent.h"
 #include "platform/SceneManager.h"
 #include "platform/TypeInfo.h"
 #include "platform/TypeRegistration.h"
@@ -514,10 +515,10 @@ TEST_F(MainScreen, TheStartButtonReportsTheLevelAndHandsOverToThePlayScreen) {
 TEST_F(MainScreen, AGrantedRemoveAdsProductSwitchesAdvertsOff) {
     auto window = Open();
     ASSERT_TRUE(window);
-    framework::MsgDispatcher::SendMessage(GameMainUI::kAdsBuySuccess,
+    framework::MsgDispatcher::SendMessage(game::IapEvent::ADS_BUY_SUCESS,
                                           framework::MsgDispatcher::Args(std::string("orvandel.coins")));
     EXPECT_NE(sdk::CashDataUtility::SDKCashData().RemoveAdsState, 1);
-    framework::MsgDispatcher::SendMessage(GameMainUI::kAdsBuySuccess,
+    framework::MsgDispatcher::SendMessage(game::IapEvent::ADS_BUY_SUCESS,
                                           framework::MsgDispatcher::Args(std::string("orvandel.removeads")));
     EXPECT_EQ(sdk::CashDataUtility::SDKCashData().RemoveAdsState, 1);
 }
@@ -530,7 +531,7 @@ TEST_F(MainScreen, ClosingTheScreenStopsItsListeners) {
     Control().SetGold(77);
     framework::MsgDispatcher::SendMessage(game::GameEvent::HERO_SHOP_REFRESH);
     EXPECT_FALSE(framework::MsgDispatcher::HasEventListener(game::GameEvent::REFRESH_GOLD));
-    EXPECT_FALSE(framework::MsgDispatcher::HasEventListener(GameMainUI::kAdsBuySuccess));
+    EXPECT_FALSE(framework::MsgDispatcher::HasEventListener(game::IapEvent::ADS_BUY_SUCESS));
 }
 
 }  // namespace

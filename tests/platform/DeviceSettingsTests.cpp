@@ -89,6 +89,10 @@ TEST_F(DeviceFileTest, BadFileIsReportedWithItsPlaceAndChangesNothing) {
         {"answer-kind.json", R"({"answers": {"getDaysByFirstLaunch": "nine"}})",
          "'answers.getDaysByFirstLaunch'"},
         {"answer-range.json", R"({"answers": {"getDaysByFirstLaunch": 3000000000}})", "32 bits"},
+        {"answer-overflow.json", R"({"answers": {"getScreenWidth": 1e400}})", "number overflow"},
+        {"answer-unsigned.json", R"({"answers": {"getDaysByFirstLaunch": 18446744073709551615}})", "32 bits"},
+        {"section-range.json", R"({"bigAds": {"result": 4294967296}})", "'bigAds.result' is out of range"},
+        {"apps-range.json", R"({"installedApps": [1, 99999999999]})", "'installedApps[1]' must be a whole"},
         {"text-answer.json", R"({"answers": {"getDaysByFirstLaunch": 9, "getAppChannel": 12}})",
          "'answers.getAppChannel'"},
         {"section-kind.json", R"({"answers": {"getDaysByFirstLaunch": 9}, "video": {"delay": "soon"}})",
@@ -102,9 +106,11 @@ TEST_F(DeviceFileTest, BadFileIsReportedWithItsPlaceAndChangesNothing) {
         {"null-section-key.json",
          R"({"answers": {"getDaysByFirstLaunch": 9}, "launcher": {"gameName": null}})",
          "'launcher.gameName' must be a text"},
-        {"short-vector.json", R"({"answers": {"getDaysByFirstLaunch": 9}, "gyroscope": {"gravity": [0, -1]}})",
+        {"short-vector.json",
+         R"({"answers": {"getDaysByFirstLaunch": 9}, "gyroscope": {"gravity": [0, -1]}})",
          "'gyroscope.gravity' must hold three numbers"},
-        {"text-vector.json", R"({"compass": {"rawVector": [1, "north", 3]}})", "'compass.rawVector[1]' must be a number"},
+        {"text-vector.json", R"({"compass": {"rawVector": [1, "north", 3]}})",
+         "'compass.rawVector[1]' must be a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

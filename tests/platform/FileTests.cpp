@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/File.h"
 #include "tests/support/TempFolder.h"
@@ -88,6 +90,40 @@ TEST(File, CreateDirectoriesMakesTheParentsToo) {
     std::string error;
     EXPECT_FALSE(File::CreateDirectories(folder / "plain/sub", &error));
     EXPECT_NE(error.find("cannot create the folder"), std::string::npos) << error;
+}
+
+TEST(File, ReadAllRefusesFilesBeyondItsLimit) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.Write("ABFiles.txt", std::string(100, 'x'));
+    std::string error;
+    EXPECT_EQ(File::ReadAll(path, &error, 99), std::nullopt);
+    EXPECT_EQ(error, "cannot read '" + path + "': larger than 99 bytes");
+    EXPECT_EQ(File::ReadAll(path, &error, 100), std::string(100, 'x'));
+    std::filesystem::resize_file(path, File::kReadLimit + 1);  // sparse
+    EXPECT_EQ(File::ReadAll(path, &error), std::nullopt);
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+}
+
+// Temporaries of our naming whose writer is gone go with the first write into their folder; a live writer's,
+// and names of other forms, stay.
+TEST(File, TheFirstWriteIntoAFolderRemovesStaleTemporaries) {
+    testing_support::TempFolder folder;
+    const pid_t gone = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    const std::string stale = ".save.txt.tmp" + std::to_string(gone) + "-0";
+    const std::string live = ".other.txt.tmp" + std::to_string(::getpid()) + "-7";
+    for (const std::string& name :
+         {stale, live, std::string(".save.txt.tmpx-1"), std::string("save.txt.tmp1-1")})
+        WriteText(folder / name, "part");
+    ASSERT_TRUE(File::WriteAllAtomic(folder / "save.txt", "whole"));
+    EXPECT_FALSE(std::filesystem::exists(folder / stale));
+    EXPECT_TRUE(std::filesystem::exists(folder / live));
+    EXPECT_EQ(FilesIn(folder.path()), 4u);
+    EXPECT_EQ(ReadText(folder / "save.txt"), "whole");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -34,15 +35,34 @@ protected:
 
 TEST_F(MixedSoundPoolTest, FindsTheFileWithOrWithoutItsExtension) {
     using platform::android::MixedSoundPoolOutput;
-    EXPECT_EQ(MixedSoundPoolOutput::StreamingAssetsFile("audio/once/Hit"), folder_.File("audio/once/Hit.wav"));
-    EXPECT_EQ(MixedSoundPoolOutput::StreamingAssetsFile("audio/once/Hit.wav"), folder_.File("audio/once/Hit.wav"));
+    EXPECT_EQ(MixedSoundPoolOutput::StreamingAssetsFile("audio/once/Hit"),
+              folder_.File("audio/once/Hit.wav"));
+    EXPECT_EQ(MixedSoundPoolOutput::StreamingAssetsFile("audio/once/Hit.wav"),
+              folder_.File("audio/once/Hit.wav"));
     EXPECT_EQ(MixedSoundPoolOutput::StreamingAssetsFile("audio/once/Miss"), "");
+}
+
+// A sound name from the game's side never reaches a file outside the streaming assets.
+TEST_F(MixedSoundPoolTest, PathsOutsideTheStreamingAssetsAreRefused) {
+    using platform::android::MixedSoundPoolOutput;
+    testing_support::TempFolder outside;
+    const std::string secret = outside.Write("secret.wav", asset_testing::Wav(8000, 1, 16, 80));
+    std::filesystem::create_symlink(outside.path(), folder_.path() / "link");
+    const std::string escape = "../" + outside.path().filename().string() + "/secret";
+    for (const std::string& path :
+         {escape, secret, secret.substr(0, secret.size() - 4), std::string("link/secret"),
+          std::string("audio/../../") + outside.path().filename().string() + "/secret",
+          std::string("audio/once/Hit\0", 15), std::string()}) {
+        EXPECT_EQ(MixedSoundPoolOutput::StreamingAssetsFile(path), "") << path;
+    }
+    EXPECT_EQ(MixedSoundPoolOutput::StreamingAssetsFile("./audio/once/Hit"),
+              folder_.File("./audio/once/Hit.wav"));
 }
 
 TEST_F(MixedSoundPoolTest, AOneShotThatEndsIsForgottenByTheDevicePool) {
     GameActHelper().CallStatic("preloadEffect", "audio/once/Hit,");
-    const int id = GameActHelper().CallStatic<std::int32_t>("playEffect", "audio/once/Hit", false, 1.0f, 0.0f,
-                                                            1.0f);
+    const int id =
+        GameActHelper().CallStatic<std::int32_t>("playEffect", "audio/once/Hit", false, 1.0f, 0.0f, 1.0f);
     ASSERT_EQ(device().soundPool().sounds().count(id), 1u);
     RunFrames(3);
     EXPECT_EQ(device().soundPool().sounds().count(id), 1u);  // 0.05 s of 0.1 s played
@@ -51,8 +71,8 @@ TEST_F(MixedSoundPoolTest, AOneShotThatEndsIsForgottenByTheDevicePool) {
 }
 
 TEST_F(MixedSoundPoolTest, ALoopPlaysUntilItIsStopped) {
-    const int id = GameActHelper().CallStatic<std::int32_t>("playEffect", "audio/once/Hit", true, 1.0f, 0.0f,
-                                                            1.0f);
+    const int id =
+        GameActHelper().CallStatic<std::int32_t>("playEffect", "audio/once/Hit", true, 1.0f, 0.0f, 1.0f);
     RunFrames(30);
     EXPECT_EQ(device().soundPool().sounds().count(id), 1u);
     GameActHelper().CallStatic("stopEffect", id);

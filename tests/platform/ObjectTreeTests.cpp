@@ -202,6 +202,12 @@ TEST_F(ObjectTreeTest, ABadTemplateLogsOneErrorNamingThePlaceAndMakesNothing) {
         {"children not an array", R"({"children": {}})", "/children/1/children",
          "expected an array of objects"},
         {"child not an object", R"(7)", "/children/1", "expected an object"},
+        // Numbers that do not fit their field are errors of the tree, never a wrapped value.
+        {"int field out of range", R"({"components": [{"type": "Tests.Mover", "fields": {"lives": 1e20}}]})",
+         "/children/1/components/0/fields/lives", "does not fit a 32-bit integer"},
+        {"int field above 32 bits",
+         R"({"components": [{"type": "Tests.Mover", "fields": {"lives": 2147483648}}]})",
+         "/children/1/components/0/fields/lives", "does not fit a 32-bit integer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,6 +247,21 @@ TEST_F(ObjectTreeTest, ASyntaxErrorNamesTheByteOffset) {
         EXPECT_NE(logLines.back().find(std::string("'ui/panel.json' ") + c.where + " JSON syntax error"),
                   std::string::npos)
             << logLines.back();
+    }
+}
+
+// A number beyond a double (a damaged package) is nlohmann's out_of_range, not its parse_error: it is one
+// logged error of the source all the same.
+TEST_F(ObjectTreeTest, ANumberBeyondADoubleIsAnErrorOfTheSource) {
+    for (const char* text : {R"({"name": "A", "layer": 1e400})",
+                             R"({"components": [{"type": "Tests.Mover", "fields": {"speed": -1e400}}]})"}) {
+        SCOPED_TRACE(text);
+        logLines.clear();
+        logTypes.clear();
+        EXPECT_FALSE(Template::Parse("ui/panel.json", text).has_value());
+        ASSERT_EQ(ErrorCount(), 1);
+        EXPECT_NE(logLines.back().find("'ui/panel.json'"), std::string::npos) << logLines.back();
+        EXPECT_NE(logLines.back().find("number overflow"), std::string::npos) << logLines.back();
     }
 }
 

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,55 @@ TEST(RecordTest, ErrorsNameTheField) {
             ADD_FAILURE() << c.json << " was accepted";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+struct Wallet {
+    int gold = 7;
+    std::int64_t gems = 0;
+    std::uint8_t slots = 0;
+    std::vector<int> history;
+    std::map<std::string, int> counts;
+    QUELLMOOR_FIELDS(Wallet, gold, gems, slots, history, counts)
+};
+
+// A damaged save ("gold": 99999999999999999999) is an error of the file: nlohmann alone would convert it
+// without a check (undefined for a float, wrapped for an integer) and the next save would write the result.
+TEST(RecordTest, NumbersThatDoNotFitTheirFieldAreErrors) {
+    struct Case {
+        const char* text;
+        const char* field;  // empty: the record reads
+    };
+    const Case cases[] = {
+        {R"({"gold": 99999999999999999999})", "gold"},
+        {R"({"gold": 2147483648})", "gold"},
+        {R"({"gold": -2147483649})", "gold"},
+        {R"({"gold": 3e9})", "gold"},
+        {R"({"gems": 18446744073709551615})", "gems"},
+        {R"({"gems": 9.3e18})", "gems"},
+        {R"({"slots": 256})", "slots"},
+        {R"({"slots": -1})", "slots"},
+        {R"({"history": [1, 4294967296]})", "history"},
+        {R"({"counts": {"a": 1, "b": -3e10}})", "counts"},
+        {R"({"gold": 2147483647, "gems": -9223372036854775808, "slots": 255})", ""},
+        {R"({"gold": -2147483648.9, "gems": 9223372036854775807, "history": [0, -1]})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Wallet wallet;
+        const auto json = nlohmann::json::parse(c.text);
+        if (*c.field == '\0') {
+            EXPECT_NO_THROW(platform::ReadFields(json, wallet));
+            continue;
+        }
+        try {
+            platform::ReadFields(json, wallet);
+            ADD_FAILURE() << "read without an error, gold " << wallet.gold;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("field '") + c.field + "'"), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("does not fit"), std::string::npos) << e.what();
         }
     }
 }

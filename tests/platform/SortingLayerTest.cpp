@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "platform/render/SortingLayer.h"
 #include "tests/support/TempFolder.h"
@@ -28,6 +29,10 @@ TEST(SortingLayerSettings, AFileNotOfTheFormAddsNothing) {
         EXPECT_EQ(SortingLayer::NameToID("BrokenA"), -1) << text;
     }
     EXPECT_FALSE(SortingLayer::Load(folder / "missing.json"));
+    // A folder in the file's place reads as an error, not as an exception from the stream.
+    std::filesystem::create_directories(folder / "SortingLayers.json");
+    EXPECT_FALSE(SortingLayer::Load(folder / "SortingLayers.json"));
+    EXPECT_FALSE(SortingLayer::Load(folder.Write("overflow.json", R"({"layers": ["A"], "n": 1e400})")));
 }
 
 }  // namespace

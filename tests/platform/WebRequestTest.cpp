@@ -417,6 +417,67 @@ TEST_F(WebRequestTest, AStreamHandlerThatRefusesAChunkStopsTheTransfer) {
     EXPECT_EQ(chunks, 1);
 }
 
+TEST_F(WebRequestTest, DefaultsEndHangingTransfersAndCapBodies) {
+    WebRequest request(server.Url("/hello"));
+    EXPECT_EQ(request.timeout(), WebRequest::kDefaultTimeoutSeconds);
+    EXPECT_GT(WebRequest::kDefaultTimeoutSeconds, 0.0);
+    EXPECT_EQ(request.maxBodyBytes(), WebRequest::kDefaultMaxBodyBytes);
+    EXPECT_GE(WebRequest::kDefaultMaxBodyBytes, std::uint64_t{64} << 20);
+}
+
+// A body beyond the cap, announced or not, kept or streamed, ends the request: a 4 GiB answer must not be
+// held whole.
+TEST_F(WebRequestTest, ABodyBeyondItsCapFailsTheRequest) {
+    const fs::path file = folder / "big.bin";
+    WriteFile(file, big);
+    struct Case {
+        const char* name;
+        std::string url;
+        bool stream;
+    };
+    const Case cases[] = {
+        {"announced", server.Url("/big"), false},
+        {"announced, streamed", server.Url("/big"), true},
+        {"chunked without a length", server.Url("/slow"), false},
+        {"chunked, streamed", server.Url("/slow"), true},
+        {"a file", "file://" + file.string(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebRequest request(c.url);
+        request.SetMaxBodyBytes(20000);
+        std::size_t streamed = 0;
+        if (c.stream)
+            request.SetDownloadStream(DownloadStream{{}, [&](std::span<const std::uint8_t> chunk) {
+                                                         streamed += chunk.size();
+                                                         return true;
+                                                     }});
+        ASSERT_TRUE(Finish(request));
+        EXPECT_TRUE(request.isNetworkError());
+        EXPECT_EQ(request.error(), "Response body larger than 20000 bytes");
+        EXPECT_LE(request.downloadHandler().data().size(), 20000u);
+        EXPECT_LE(streamed, 20000u);
+    }
+    WebRequest fits(server.Url("/big"));
+    fits.SetMaxBodyBytes(big.size());
+    ASSERT_TRUE(Finish(fits));
+    EXPECT_EQ(fits.responseCode(), 200);
+    EXPECT_EQ(fits.downloadHandler().data().size(), big.size());
+}
+
+// A server that accepts and then says nothing ends the request by the low-speed limit, also without a
+// time-out for the whole transfer.
+TEST_F(WebRequestTest, AStalledServerEndsTheRequestByTheLowSpeedLimit) {
+    WebRequest request(server.Url("/stall"));
+    request.SetTimeout(0.0);
+    request.SetLowSpeedLimit(1, 1.0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Finish(request));
+    EXPECT_TRUE(request.isNetworkError());
+    EXPECT_FALSE(request.error().empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
 TEST_F(WebRequestTest, RangeHeadersPassThrough) {
     WebRequest tail = WebRequest::Get(server.Url("/big"));
     tail.SetRequestHeader("Range", "bytes=1000-");

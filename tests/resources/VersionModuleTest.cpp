@@ -105,6 +105,8 @@ TEST_F(Version, AListThatCannotBeReadStopsTheStart) {
         {"not enciphered in a release", kList, true, "加载ABFileStreaming错误："},
         {"a package named twice", "1|x\na|f|m|1\na|g|m|2\n", false, "twice"},
         {"a bad header", "one\n", false, "one field"},
+        // Raw bytes of a damaged list reach the log escaped.
+        {"a binary header", "\x7F\x01\x02\n", false, "header '\\x7F\\x01\\x02' has one field"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,6 +131,19 @@ TEST_F(Version, AScreenWithoutADpiLeavesTheConverterAt96) {
     ASSERT_TRUE(Initialise());
     EXPECT_EQ(framework::Utility::Converter::ScreenDpi(), 96.0f);
     platform::Screen::SetDpi(platform::Screen::kDefaultDpi);
+}
+
+// A list far larger than any real one fails the start with a clear error instead of taking the memory.
+TEST_F(Version, AListBeyondItsSizeLimitStopsTheStart) {
+    const std::string list = Streaming("Android/Game/ABFiles.txt");
+    Put(list, kList);
+    std::filesystem::resize_file(list, (std::uintmax_t{16} << 20) + 1);  // sparse
+    const std::string failure = "加载ABFileStreaming错误：Response body larger than 16777216 bytes";
+    EXPECT_FALSE(Initialise());
+    // The read on the transfer thread may take longer than the frames Initialise steps.
+    EXPECT_TRUE(RunUntil([&] { return Logged(failure); }));
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(ResourcesModule::bundleServices);
 }
 
 }  // namespace

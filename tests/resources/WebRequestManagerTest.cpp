@@ -113,11 +113,12 @@ TEST_F(WebRequestManagerTest, AGetReportsItsStartThenItsResponseWithTheUserData)
     auto& manager = WebRequestManager::Instance();
     EXPECT_EQ(&manager, &WebRequestManager::Instance());
     Calls calls;
+    Calls other;  // runs beside the first, on an agent of its own
     const int first =
         manager.AddWebRequest(http.Url("/hello"), std::any(std::string("mine")), calls.Callback());
-    const int second = manager.AddWebRequest(http.Url("/hello"), Calls().Callback());
+    const int second = manager.AddWebRequest(http.Url("/hello"), other.Callback());
     EXPECT_EQ(second, first + 1);
-    ASSERT_TRUE(RunUntil([&] { return calls.ended(); }));
+    ASSERT_TRUE(RunUntil([&] { return calls.ended() && other.ended(); }));
     EXPECT_EQ(calls.codes, (std::vector<int>{0, 1}));
     EXPECT_EQ(calls.body, "hello");
     EXPECT_EQ(std::any_cast<std::string>(calls.userData), "mine");
@@ -229,21 +230,23 @@ TEST_F(WebRequestManagerTest, AgentsAreMadeOnDemandUpToTheCapacity) {
     auto& manager = WebRequestManager::Instance();
     EXPECT_EQ(manager.WorkingTaskCapacity(), 20);
     std::vector<Calls> calls(22);
-    // Two requests of one frame share the agent made for the first.
-    manager.AddWebRequest(http.Url("/held"), calls[0].Callback());
-    manager.AddWebRequest(http.Url("/held"), calls[1].Callback());
-    EXPECT_EQ(manager.TotalAgentCount(), 1);
+    // A burst of one frame runs side by side: each request brings its own agent, so requests to a server
+    // that hangs do not wait for one another.
+    for (int i = 0; i < 12; ++i) manager.AddWebRequest(http.Url("/held"), calls[i].Callback());
+    EXPECT_EQ(manager.TotalAgentCount(), 12);
     RunFrames(1);
-    EXPECT_EQ(manager.WorkingAgentCount(), 1);
-    EXPECT_EQ(manager.WaitingTaskCount(), 1);
+    EXPECT_EQ(manager.WorkingAgentCount(), 12);
+    EXPECT_EQ(manager.WaitingTaskCount(), 0);
+    ASSERT_TRUE(RunUntil([&] { return gate.waiting() == 12; }));
     // Every later request made while all agents work brings one more, up to 20.
-    for (int i = 2; i < 21; ++i) {
+    for (int i = 12; i < 20; ++i) {
         manager.AddWebRequest(http.Url("/held"), calls[i].Callback());
         RunFrames(1);
     }
     EXPECT_EQ(manager.TotalAgentCount(), 20);
     EXPECT_EQ(manager.WorkingAgentCount(), 20);
     EXPECT_FALSE(Logged("已达到最大上线"));
+    manager.AddWebRequest(http.Url("/held"), calls[20].Callback());
     manager.AddWebRequest(http.Url("/held"), calls[21].Callback());
     EXPECT_TRUE(Logged("当前任务池最大任务代理数量为[20],已达到最大上线"));
     EXPECT_EQ(manager.TotalAgentCount(), 20);

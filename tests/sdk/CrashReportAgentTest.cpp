@@ -46,6 +46,21 @@ TEST_F(CrashReport, AnUncaughtExceptionWritesTheReportWithTheLinesBeforeIt) {
         EXPECT_EQ(report.find(secret), std::string::npos);
 }
 
+// The forms a whole run of the game and of the data-server client logs: none of their secrets reaches the
+// report.
+TEST_F(CrashReport, TheReportCarriesNoneOfTheCommonSecretForms) {
+    platform::Log::Info("upload userId=u-991&userName=Tom");
+    platform::Log::Info("Authorization: Bearer eyJhbG.c2VjcmV0");
+    platform::Log::Info(R"(login {"nickName":"TomTom","android_id":"a1b2c3"} device_id=d-77)");
+    platform::Log::Info(R"(save {"key":"GameModel","Datas":"{\"gold\":4242}"})");
+    platform::Log::Info("getImei imei 861234567890123");
+    platform::Log::Exception("boom pwd=hunter2 MacAddress=aa:bb:cc");
+    const std::string report = Slurp(ReportPath());
+    for (const char* secret : {"u-991", "Tom", "eyJhbG", "c2VjcmV0", "a1b2c3", "d-77", "4242",
+                               "861234567890123", "hunter2", "aa:bb:cc"})
+        EXPECT_EQ(report.find(secret), std::string::npos) << secret << " in\n" << report;
+}
+
 TEST_F(CrashReport, KeepsOnlyTheLatestLinesAndANewerReportReplacesTheOlder) {
     for (int i = 0; i < 200; ++i) platform::Log::Info("line " + std::to_string(i));
     platform::Log::Exception("first");

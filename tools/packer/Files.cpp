@@ -4,8 +4,7 @@
 #include <sstream>
 #include <system_error>
 
-#include <unistd.h>
-
+#include "platform/File.h"
 #include "tools/packer/PackerError.h"
 
 namespace packer {
@@ -19,21 +18,13 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+// Through the system's own atomic write: the same temporary naming, so that the temporaries of an interrupted
+// run are removed by the next run that writes into their folder.
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    auto temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) throw PackerError("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    if (platform::File::ReplaceWhole(path.string(), bytes, false))
         throw PackerError("cannot write " + path.string());
-    }
 }
 
 bool WriteIfChanged(const std::filesystem::path& path, const std::string& bytes) {

@@ -29,6 +29,12 @@ struct RequestConfig {
     bool hasBody = false;
     std::string contentType;
     double timeoutSeconds = 0.0;
+    // A transfer slower than lowSpeedBytes a second for lowSpeedSeconds ends; 0 seconds never.
+    std::uint32_t lowSpeedBytes = 0;
+    double lowSpeedSeconds = 0.0;
+    // The largest body; a larger one ends the transfer with a network error. 0 takes any size.
+    std::uint64_t maxBodyBytes = 0;
+    bool maxBodyBytesSet = false;
 };
 
 // How a transfer ended, as the worker saw it.

@@ -13,6 +13,8 @@ namespace platform::net::detail {
 namespace {
 
 constexpr long kMaxRedirects = 32;
+// A server that never accepts the connection ends the request as one that never answers does.
+constexpr long kConnectTimeoutMs = 30000;
 // Redirects never lead from the web into the local file system.
 constexpr const char* kProtocols = "http,https,file";
 constexpr const char* kRedirectProtocols = "http,https";
@@ -41,6 +43,8 @@ struct TransferWorker::Running {
     curl_slist* requestHeaders = nullptr;
     bool isFile = false;
     bool lengthSent = false;
+    std::uint64_t bodyBytes = 0;
+    bool tooLarge = false;
     std::string statusLine;
     std::vector<Header> headers;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -63,6 +67,12 @@ struct TransferWorker::Running {
         auto& self = *static_cast<Running*>(user);
         if (self.transfer->cancelled) return 0;
         const std::size_t length = size * count;
+        const std::uint64_t limit = self.transfer->config.maxBodyBytes;
+        self.bodyBytes += length;
+        if (limit > 0 && self.bodyBytes > limit) {
+            self.tooLarge = true;
+            return 0;  // curl ends the transfer
+        }
         const std::int64_t announced = self.TakeLength();
         self.transfer->Received({reinterpret_cast<const std::uint8_t*>(data), length}, announced);
         return length;
@@ -109,6 +119,16 @@ struct TransferWorker::Running {
         if (config.timeoutSeconds > 0.0)
             curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
                              std::max(1L, static_cast<long>(config.timeoutSeconds * 1000.0 + 0.5)));
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+        if (config.lowSpeedSeconds > 0.0) {
+            curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT,
+                             std::max(1L, static_cast<long>(config.lowSpeedBytes)));
+            curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
+                             std::max(1L, static_cast<long>(config.lowSpeedSeconds + 0.5)));
+        }
+        // An announced size above the limit fails before any byte is taken.
+        if (config.maxBodyBytes > 0)
+            curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config.maxBodyBytes));
         ConfigureMethod(config);
         ConfigureHeaders(config);
     }
@@ -256,7 +276,11 @@ void TransferWorker::Finish(Running& running, CURLcode code) {
     // A file read has no status of its own; a successful one answers like a web server would.
     result.responseCode = code == CURLE_OK && running.isFile ? 200 : status;
     result.headers = std::move(running.headers);
-    if (code != CURLE_OK) {
+    if (running.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.networkError = true;
+        result.error =
+            "Response body larger than " + std::to_string(running.transfer->config.maxBodyBytes) + " bytes";
+    } else if (code != CURLE_OK) {
         result.networkError = true;
         result.error = running.errorBuffer[0] ? running.errorBuffer : curl_easy_strerror(code);
     } else if (result.responseCode >= 400) {
