@@ -4,7 +4,7 @@
 #include "framework/MsgDispatcher.h"
 #include "game/GameControl.h"
 #include "game/GameEvent.h"
-#include "game/screens/GameLoadingUI.h"
+#include "game/GameScreens.h"
 #include "platform/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "resources/ResLoadHelper.h"
@@ -13,12 +13,11 @@
 namespace game {
 
 void GameConstructorBase::Construct(const std::string& name, AddDriver addDriver) {
-    // The texture is only warmed up; the loading screen's picture comes from its
-    // layout.
+    // The texture is only warmed up; the loading screen's picture comes from its layout.
     resources::ResLoadHelper::LoadTexture(
         kLoadingTexture, [name, addDriver](const std::shared_ptr<resources::ResourcesInfo>&) {
-            framework::GameFrameEntry::GetModule<ui::UIModule>()
-                .Show<Quellmoor::UI::MainMenu::GameLoadingUI>();
+            framework::GameFrameEntry::GetModule<ui::UIModule>().Open(GameScreens::kNamespace,
+                                                                      GameScreens::kLoadingScreen);
             LoadSecene(name, addDriver);
         });
 }
@@ -37,7 +36,7 @@ void GameConstructorBase::OnSceneLoaded(const std::string& name, AddDriver addDr
     auto* object = platform::SceneObject::Create(name);
     addDriver(*object);
     framework::MsgDispatcher::SendMessage(GameEvent::HideLosdUI);
-    framework::GameFrameEntry::GetModule<ui::UIModule>().Close<Quellmoor::UI::MainMenu::GameLoadingUI>();
+    framework::GameFrameEntry::GetModule<ui::UIModule>().CloseForName(GameScreens::kLoadingScreen);
     if (!control.Camere_Par) return;
     platform::DORotate(*control.Camere_Par, glm::vec3(kRigPitch, 0.0f, 0.0f), kRigSeconds);
     platform::DOMoveZ(*control.Camere_Par, kRigZ, kRigSeconds);

@@ -1,7 +1,7 @@
 #include "game/ProcedureExitGame.h"
 
-#include "framework/MsgDispatcher.h"
 #include "framework/Fsm.h"
+#include "framework/MsgDispatcher.h"
 #include "framework/TypeRegistration.h"
 #include "framework/UserDataPrefs.h"
 

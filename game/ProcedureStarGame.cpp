@@ -4,19 +4,18 @@
 #include "debugger/GloabalDesc.h"
 #include "debugger/ReportExtensionGameCustom.h"
 #include "framework/AppSetting.h"
+#include "framework/Fsm.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/GlobalData.h"
 #include "framework/TimeModule.h"
-#include "framework/Fsm.h"
 #include "framework/TypeRegistration.h"
 #include "game/GameConstructor.h"
 #include "game/GameEvent.h"
 #include "game/GameLoadAndStar.h"
+#include "game/GameScreens.h"
 #include "game/MineGameMain.h"
 #include "game/ProcedureExitGame.h"
 #include "game/TouchControl.h"
-#include "game/screens/GameLoadingUI.h"
-#include "game/screens/GameMainUI.h"
 #include "platform/Log.h"
 #include "sdk/ReportManager.h"
 #include "ui/UIModule.h"
@@ -68,10 +67,10 @@ void ProcedureStarGame::ReportGameTimes(int times) {
 
 void ProcedureStarGame::StarGame() {
     auto& windows = framework::GameFrameEntry::GetModule<ui::UIModule>();
-    windows.Show<UI::MainMenu::GameLoadingUI>();
+    windows.Open(game::GameScreens::kNamespace, game::GameScreens::kLoadingScreen);
     CheckLevelOneAndEnter();
     platform::Log::Info("显示主UI");
-    windows.Show<UI::MainMenu::GameMainUI>();
+    windows.Open(game::GameScreens::kNamespace, game::GameScreens::kMainScreen);
     GotoTestScene();
 }
 

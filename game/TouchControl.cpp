@@ -4,7 +4,7 @@
 #include "framework/GameFrameEntry.h"
 #include "game/GameContent.h"
 #include "game/GameControl.h"
-#include "game/screens/GameMainUI.h"
+#include "game/GameScreens.h"
 #include "platform/ComponentRegistry.h"
 #include "ui/UIModule.h"
 
@@ -36,7 +36,8 @@ void TouchControl::Start() {
     gameContent = content;
     BindOnFirstFrame(*content);
     GameControl::I().OnInitData();
-    framework::GameFrameEntry::GetModule<ui::UIModule>().Show<Quellmoor::UI::MainMenu::GameMainUI>();
+    framework::GameFrameEntry::GetModule<ui::UIModule>().Open(GameScreens::kNamespace,
+                                                              GameScreens::kMainScreen);
 }
 
 void TouchControl::BindOnCreation(GameContent& content) {

@@ -74,15 +74,15 @@ TEST_F(Boot, ColdStartWaitsForTheGameThenInitialisesTheModulesOneAFrameAndLoadsT
     const auto result = Run({"--frames", "300"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto log = Entries(Log());
-    EXPECT_TRUE(InOrder(
-        log,
-        {"[Log] InitAppInfo", "[Log] 初始化GameFrameWorkMono", "[Log] App打包版本：2211241825",
-         "[Log] 进入到GameFrameworkLoad场景", "[Log] 平台层通知启动游戏===Quellmoor",
-         "[Log] 开始初始化模块[VersionMondule]", "[Log] 初始化VersionMondule完成",
-         "[Log] 模块[VersionMondule]初始化完成", "[Log] 开始初始化模块[AssetbundleModule]",
-         "[Log] 模块[AssetbundleModule]初始化完成", "[Log] 开始初始化模块[ResourcesModule]",
-         "[Log] 模块[ResourcesModule]初始化完成", "[Log] 模块Initialize完成",
-         "[Log] 离开GameFrameworkLoad场景", "[Log] 当前场景 MineGameMain", "[Log] Stopped after 300 frames"}));
+    EXPECT_TRUE(
+        InOrder(log, {"[Log] InitAppInfo", "[Log] 初始化GameFrameWorkMono", "[Log] App打包版本：2211241825",
+                      "[Log] 进入到GameFrameworkLoad场景", "[Log] 平台层通知启动游戏===Quellmoor",
+                      "[Log] 开始初始化模块[VersionMondule]", "[Log] 初始化VersionMondule完成",
+                      "[Log] 模块[VersionMondule]初始化完成", "[Log] 开始初始化模块[AssetbundleModule]",
+                      "[Log] 模块[AssetbundleModule]初始化完成", "[Log] 开始初始化模块[ResourcesModule]",
+                      "[Log] 模块[ResourcesModule]初始化完成", "[Log] 模块Initialize完成",
+                      "[Log] 离开GameFrameworkLoad场景", "[Log] 当前场景 MineGameMain",
+                      "[Log] Stopped after 300 frames"}));
     EXPECT_EQ(Count(log, "[Error]"), 0);
     // The first entry waits for the phone's launcher (0.1 s), then each module starts the frame after the
     // one before called back.
@@ -100,7 +100,9 @@ TEST_F(Boot, ScriptedFocusAndPauseMoveThePauseAsTheHighestSourceAllows) {
     WriteText(
         folder / "input.txt",
         "at 0.5 focus false\nat 0.6 focus false\nat 0.7 pause true\nat 0.8 focus true\nat 0.9 pause false\n");
-    const auto result = Run({"--frames", "70", "--input", folder / "input.txt"});
+    // The game's own log stays on with the debug phone, also once the game has started.
+    const auto result = Run({"--frames", "70", "--input", folder / "input.txt", "--device",
+                             std::string(QUELLMOOR_SOURCE_DIR) + "/content/device/debug.json"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto log = Entries(Log());
     EXPECT_TRUE(
@@ -168,39 +170,37 @@ TEST_P(BootFaults, HeadlessRunEndsWithTheCauseInsteadOfWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boot, BootFaults,
-    ::testing::Values(Fault{"FileListMissing", [](const auto& a) { std::filesystem::remove(FileList(a)); },
-                            "模块[VersionMondule]未完成初始化：加载ABFileStreaming错误："},
-                      Fault{"FileListDamaged",
-                            [](const auto& a) { WriteText(FileList(a).string(), "seven|x\nhero"); },
-                            "模块[VersionMondule]未完成初始化：加载ABFileStreaming错误："},
-                      Fault{"AssetPackTableMissing",
-                            [](const auto& a) { std::filesystem::remove(a / "GADConfig"); }, "多玩法信息表["},
-                      Fault{"AssetPackTableDamaged",
-                            [](const auto& a) { WriteText((a / "GADConfig").string(), "[{\"GameName\""); },
-                            "多玩法信息表["},
-                      Fault{"ProjectSettingsMissing",
-                            [](const auto& a) { std::filesystem::remove(a / "ProjectSetting.json"); },
-                            "工程配置表["},
-                      Fault{"ProjectSettingsDamaged",
-                            [](const auto& a) {
-                                WriteText((a / "ProjectSetting.json").string(), "{\"langLibrary\": \"all\"}");
-                            },
-                            "工程配置表["},
-                      Fault{"AssetPackNeverDelivered",
-                            [](const auto& a) {
-                                WriteText((a / "GADConfig").string(),
-                                          R"([{"GameName": "Quellmoor", "GPAssetPackType": 1}])");
-                            },
-                            "模块[VersionMondule]未完成初始化：谷歌资源未下载完成"},
-                      Fault{"GameManifestDamaged",
-                            [](const auto& a) { WriteText(PackageFile(a, "Quellmoor").string(), "PK"); },
-                            "模块[AssetbundleModule]未完成初始化："},
-                      Fault{"GameScenePackageDamaged",
-                            [](const auto& a) {
-                                WriteText(PackageFile(a, "scene/minegamemain.engine.engine3d").string(),
-                                          "not a package");
-                            },
-                            "游戏场景[MineGameMain]未能加载"}),
+    ::testing::Values(
+        Fault{"FileListMissing", [](const auto& a) { std::filesystem::remove(FileList(a)); },
+              "模块[VersionMondule]未完成初始化：加载ABFileStreaming错误："},
+        Fault{"FileListDamaged", [](const auto& a) { WriteText(FileList(a).string(), "seven|x\nhero"); },
+              "模块[VersionMondule]未完成初始化：加载ABFileStreaming错误："},
+        Fault{"AssetPackTableMissing", [](const auto& a) { std::filesystem::remove(a / "GADConfig"); },
+              "多玩法信息表["},
+        Fault{"AssetPackTableDamaged",
+              [](const auto& a) { WriteText((a / "GADConfig").string(), "[{\"GameName\""); },
+              "多玩法信息表["},
+        Fault{"ProjectSettingsMissing",
+              [](const auto& a) { std::filesystem::remove(a / "ProjectSetting.json"); }, "工程配置表["},
+        Fault{"ProjectSettingsDamaged",
+              [](const auto& a) {
+                  WriteText((a / "ProjectSetting.json").string(), "{\"langLibrary\": \"all\"}");
+              },
+              "工程配置表["},
+        Fault{"AssetPackNeverDelivered",
+              [](const auto& a) {
+                  WriteText((a / "GADConfig").string(),
+                            R"([{"GameName": "Quellmoor", "GPAssetPackType": 1}])");
+              },
+              "模块[VersionMondule]未完成初始化：谷歌资源未下载完成"},
+        Fault{"GameManifestDamaged",
+              [](const auto& a) { WriteText(PackageFile(a, "Quellmoor").string(), "PK"); },
+              "模块[AssetbundleModule]未完成初始化："},
+        Fault{"GameScenePackageDamaged",
+              [](const auto& a) {
+                  WriteText(PackageFile(a, "scene/minegamemain.engine.engine3d").string(), "not a package");
+              },
+              "游戏场景[MineGameMain]未能加载"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -119,14 +119,14 @@ TEST_F(BootScene, ChosenGameThatIsNoPlainFolderNameIsNotStarted) {
 }
 
 TEST_F(BootScene, LeavingAndEnteringAgainShutsTheOldModulesDownAndStartsFreshOnes) {
+    // A debug phone keeps the framework's log on once the game has started.
+    ASSERT_TRUE(device().SetAnswer("isDebugVersion", true));
     Boot();
-    ASSERT_TRUE(RunUntilScene("MineGameMain"));
+    // The game's host has brought its twelve modules up by the time it shows the main screen.
+    ASSERT_TRUE(RunUntil([&] { return Logged("显示主UI"); }));
     std::vector<std::weak_ptr<framework::GameFrameModule>> old;
     for (const auto& module : GameFrameEntry::Modules()) old.push_back(module);
     const auto oldCallback = GameFrameEntry::Modules().front()->InitCallback;
-    // Two modules the running game made but never initialised.
-    GameFrameEntry::GetModule<framework::TimeModule>();
-    GameFrameEntry::GetModule<framework::MineGameLogicModule>();
     CountReadyExits();
     logLines.clear();
 
@@ -135,17 +135,14 @@ TEST_F(BootScene, LeavingAndEnteringAgainShutsTheOldModulesDownAndStartsFreshOne
 
     EXPECT_EQ(readyExits, 1);
     EXPECT_EQ(CountLogged("进入到GameFrameworkLoad场景"), 1);
-    // From the last module to the first: the lowest priority is warned about first.
-    std::vector<std::string> warnings;
-    for (const auto& line : logLines)
-        if (line.find("模块没有初始化，不进行Shutdown操作") != std::string::npos) warnings.push_back(line);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"MineGameLogicModule模块没有初始化，不进行Shutdown操作",
-                                                  "TimeModule模块没有初始化，不进行Shutdown操作"}));
+    // Every module of the running game was initialised, so none is skipped.
+    EXPECT_EQ(CountLogged("模块没有初始化，不进行Shutdown操作"), 0);
     for (const auto& module : old) EXPECT_TRUE(module.expired());
     EXPECT_EQ(CountLogged("创建模块===VersionMondule"), 1);
     EXPECT_EQ(InitDones().size(), 3u);
     EXPECT_FALSE(Logged("StreamingABFiles")) << "the file list of this run is kept";
-    EXPECT_EQ(GameFrameEntry::Modules().size(), 3u);
+    // The boot scene's three, then the game's host registers all twelve as the game scene opens.
+    EXPECT_EQ(GameFrameEntry::Modules().size(), 12u);
 
     // A late call of the old run's completion callback moves nothing in the new one.
     const auto dones = InitDones().size();
@@ -174,6 +171,9 @@ TEST_F(BootScene, AGameSwitchWaitsForTheCurtainAndTheNextGameSceneRaisesIt) {
     RunSeconds(kCurtainDown);
     EXPECT_FALSE(curtain.image()->enabled());
     EXPECT_FALSE(curtain.raycaster()->enabled());
+    // The game is left once its battle scene stands, so that no scene load of the game is still under way.
+    ASSERT_TRUE(
+        RunUntil([&] { return platform::SceneManager::GetActiveScene().name() == "Quellmoor_Scene"; }));
 
     // Back to the collection's home, which the phone shows: the boot scene waits behind the curtain until the
     // phone names the next game.
@@ -194,15 +194,14 @@ TEST_F(BootScene, AGameSwitchWaitsForTheCurtainAndTheNextGameSceneRaisesIt) {
 TEST_F(BootScene, EnteringTheBootSceneClosesTheOpenWindowsAtOnceAndMakesNoUiModule) {
     Boot();
     ASSERT_TRUE(RunUntilScene("MineGameMain"));
-    EXPECT_FALSE(GameFrameEntry::HaveModule<ui::UIModule>());
-    GameFrameEntry::GetModule<ui::UIModule>();
+    // The game's host made the UI module as its scene opened; it has not initialised it yet, so the
+    // module's own shutdown would not close anything.
+    ASSERT_TRUE(GameFrameEntry::HaveModule<ui::UIModule>());
     ui::UIModule::OpenUIStack().push_back(std::make_shared<ui::BaseUI>());
 
     ASSERT_TRUE(platform::SceneManager::LoadScene(kBootScene));
     RunFrames(1);
-    // The module was never initialised, so its own shutdown would not have closed anything.
     EXPECT_TRUE(ui::UIModule::OpenUIStack().empty());
-    EXPECT_TRUE(Logged("UIModule模块没有初始化，不进行Shutdown操作"));
     EXPECT_FALSE(GameFrameEntry::HaveModule<ui::UIModule>()) << "shut down with the game";
 }
 

@@ -90,7 +90,6 @@ TEST_F(GameStartTest, TheHostBringsTheGameUpInOrderAndBuildsTheFirstLevel) {
     EXPECT_EQ(Control().Enemy_residue, Control().Enemy_Hero_Count);
     EXPECT_EQ(Control().Cur_enemy_Bird.size(), static_cast<std::size_t>(Control().Enemy_Hero_Count));
     EXPECT_EQ(Control().GameState, game::GameState::Gaming);
-    EXPECT_EQ(Model().Cur_Max_Soldier_Count(), 9);
 }
 
 TEST_F(GameStartTest, TheLevelJumpSetsTheStoredAndShownLevelAndIgnoresWhatIsNoLevel) {

@@ -288,7 +288,7 @@ TEST_F(ShopUITest, CardsAndPacksTakeTheirSpritesFromTheSaviourAtlas) {
     ASSERT_TRUE(RunUntil(
         [&] {
             return !name(second.Saviour_head_icon.get()).empty() &&
-                   !name(slot.Saviour_head_icon.get()).empty();
+                   !name(slot.Saviour_head_icon.get()).empty() && !name(face(second.Get_Btn_2.get())).empty();
         },
         600));
     RunFrames(2);
