@@ -1,7 +1,9 @@
 #include "game/GameLoadAndStar.h"
 
 #include "framework/DataManagerPool.h"
+#include "game/GameConstructor.h"
 #include "game/GameModel.h"
+#include "game/TouchControl.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ void GameLoadAndStar::OnDestroy(ProcedureOwner* procedureOwner) {
     GameStateBase::OnDestroy(procedureOwner);
 }
 
-void GameLoadAndStar::AddGameCtrl() {}
+void GameLoadAndStar::AddGameCtrl() {
+    GameConstructor<TouchControl>{seceneName};
+}
 
 }  // namespace game
