@@ -9,6 +9,7 @@
 
 #include "debugger/DebugCostomControl.h"
 #include "debugger/GloabalDesc.h"
+#include "debugger/ReportExtensionGameCustom.h"
 #include "framework/DataManagerPool.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/MsgDispatcher.h"
@@ -139,6 +140,26 @@ TEST_F(GameStartTest, ReadyExitGameLeadsToOneExitAndTearsTheHostDown) {
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(game::MineGameMain::EnterGame);
     EXPECT_EQ(platform::SceneObject::Find("MineGameMain"), nullptr);
+}
+
+TEST_F(GameStartTest, OnADebugPhoneBothGmToolsOfferTheLevelJump) {
+    ASSERT_TRUE(device().SetAnswer("isDebugVersion", true));
+    StartGame();
+    const auto& window = debugger::DebugCostomControl::Commands();
+    const auto command = std::find_if(window.begin(), window.end(), [](const auto& c) {
+        return c.functionName == Quellmoor::GloabalDesc::跳关;
+    });
+    ASSERT_NE(command, window.end());
+    command->functionCallBack("7");
+    EXPECT_EQ(Model().Level(), 7);
+    EXPECT_EQ(Control().Show_Level(), 7);
+    const auto& panel = debugger::ReportExtensionGameCustom::Functions();
+    const auto entry = std::find_if(panel.begin(), panel.end(), [](const auto& f) {
+        return f.functionName == Quellmoor::GloabalDesc::跳关;
+    });
+    ASSERT_NE(entry, panel.end());
+    entry->functionCallBack("3");
+    EXPECT_EQ(Model().Level(), 3);
 }
 
 }  // namespace

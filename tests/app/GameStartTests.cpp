@@ -1,0 +1,98 @@
+// The game coming up in the quellmoor executable, headless on the packaged content: its log, the battle it
+// builds, an upgrade bought on the main screen and a second run that finds it.
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "framework/EncryptedFileStore.h"
+#include "tests/app/QuellmoorProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using app_tests::RunQuellmoor;
+using testing_support::ReadText;
+using testing_support::TempFolder;
+using testing_support::WriteText;
+
+std::vector<std::string> Entries(const std::string& path) {
+    std::vector<std::string> entries;
+    std::istringstream in(ReadText(path));
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("[", 0) == 0) entries.push_back(line);
+    return entries;
+}
+
+::testing::AssertionResult InOrder(const std::vector<std::string>& entries,
+                                   const std::vector<std::string>& fragments) {
+    auto at = entries.begin();
+    for (const auto& fragment : fragments) {
+        at =
+            std::find_if(at, entries.end(), [&](const std::string& e) { return e.find(fragment) != e.npos; });
+        if (at == entries.end())
+            return ::testing::AssertionFailure() << "missing or out of order: " << fragment;
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int Count(const std::vector<std::string>& entries, const std::string& fragment) {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                          [&](const std::string& e) { return e.find(fragment) != e.npos; }));
+}
+
+class GameStart : public ::testing::Test {
+protected:
+    std::string Log() const { return folder / "engine.log"; }
+    app_tests::Result Run(std::vector<std::string> args) {
+        std::filesystem::remove(Log());
+        args.insert(args.end(), {"--headless", "--seed", "7", "--log", Log(), "--data-dir", folder / "data"});
+        return RunQuellmoor(args);
+    }
+    nlohmann::json SavedModel() const {
+        const std::string text = framework::EncryptedFileStore::ReadGameData(
+            std::string(folder / "data") + "/LocalFile/Quellmoor/GameModel.txt");
+        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(GameStart, TheGameComesUpInOrderAndBuildsTheFirstLevelUnderTheMainScreen) {
+    const auto result = Run({"--frames", "150"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto log = Entries(Log());
+    EXPECT_TRUE(InOrder(
+        log, {"进入到小游戏场景:Quellmoor", "模块注册完成", "模块Initialize完成", "OpenLoadingUI",
+              "LoadingUIOpen", "ConfigLoadOver", "开始游戏", "预加载完成", "显示主UI",
+              "当前场景 Quellmoor_Scene", "战斗布置完成：关卡[1]，敌方城堡[Enemy_Castle_1]，我方10人"}));
+    EXPECT_EQ(Count(log, "[Error]"), 0);
+    EXPECT_EQ(Count(log, "战斗布置完成"), 1);
+}
+
+// The ARMY card sits at the bottom left of the main screen; a new player's 1500 gold buys the next archer.
+TEST_F(GameStart, AnUpgradeBoughtWithGoldIsSavedAndTheNextRunBuildsTheBattleWithIt) {
+    WriteText(folder / "buy.txt", "at 2.0 tap 140 180\n");
+    const auto first = Run({"--frames", "180", "--input", folder / "buy.txt"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto saved = SavedModel();
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["Cur_Soldier_Count"], 10);
+    EXPECT_LT(saved["gold"].get<int>(), 1500);
+    const int gold = saved["gold"];
+
+    const auto second = Run({"--frames", "150"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto log = Entries(Log());
+    EXPECT_EQ(Count(log, "战斗布置完成：关卡[1]，敌方城堡[Enemy_Castle_1]，我方11人"), 1);
+    saved = SavedModel();
+    EXPECT_EQ(saved["gold"], gold);
+    EXPECT_EQ(saved["level"], 0);
+}
+
+}  // namespace
