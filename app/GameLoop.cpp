@@ -29,6 +29,9 @@ namespace app {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+// A frame-stepped run waits for the work in flight (asset loads, file reads) before each frame, so that it
+// finishes in the same frame on every run; work that hangs holds each frame up no longer than this.
+constexpr double kIdleWaitSeconds = 1.0;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -150,7 +153,7 @@ std::int64_t GameLoop::RunHeadless() {
         if (paced)
             std::this_thread::sleep_until(next);
         else
-            platform::MainThread::WaitForPosted(options_.frameStep);
+            platform::MainThread::WaitForIdle(kIdleWaitSeconds);
         platform::World::Get().Step(options_.frameStep);
         next += step;
         if (next < Clock::now()) next = Clock::now();  // behind: no burst of frames to catch up

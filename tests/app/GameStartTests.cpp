@@ -95,4 +95,20 @@ TEST_F(GameStart, AnUpgradeBoughtWithGoldIsSavedAndTheNextRunBuildsTheBattleWith
     EXPECT_EQ(saved["level"], 0);
 }
 
+// A frame-stepped run waits for its loads before each frame, so two runs with one seed write the same log.
+TEST_F(GameStart, TheSameSeedGivesTheSameLogAndTheSameSave) {
+    WriteText(folder / "buy.txt", "at 2.0 tap 140 180\n");
+    std::vector<std::vector<std::string>> logs;
+    std::vector<nlohmann::json> saves;
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::remove_all(std::string(folder / "data"));
+        ASSERT_EQ(Run({"--frames", "180", "--input", folder / "buy.txt"}).exitCode, 0);
+        logs.push_back(Entries(Log()));
+        saves.push_back(SavedModel());
+    }
+    ASSERT_EQ(logs[0].size(), logs[1].size());
+    for (std::size_t i = 0; i < logs[0].size(); ++i) ASSERT_EQ(logs[0][i], logs[1][i]) << "entry " << i;
+    EXPECT_EQ(saves[0], saves[1]);
+}
+
 }  // namespace

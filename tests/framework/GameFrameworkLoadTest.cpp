@@ -154,7 +154,9 @@ TEST_F(BootScene, LeavingAndEnteringAgainShutsTheOldModulesDownAndStartsFreshOne
 
 TEST_F(BootScene, AGameSwitchWaitsForTheCurtainAndTheNextGameSceneRaisesIt) {
     Boot();
-    ASSERT_TRUE(RunUntilScene("MineGameMain"));
+    // The game has come up: its scene has handed over to the battle scene, so no scene load of the game is
+    // under way while the curtain falls.
+    ASSERT_TRUE(RunUntilScene("Quellmoor_Scene"));
     CountReadyExits();
     GameFrameEntry::StartGame("Quellmoor", "");
     ui::TransitionAnima& curtain = ui::TransitionAnima::I();
@@ -162,7 +164,7 @@ TEST_F(BootScene, AGameSwitchWaitsForTheCurtainAndTheNextGameSceneRaisesIt) {
     EXPECT_TRUE(curtain.raycaster()->enabled()) << "presses are swallowed from the start of the fade";
     RunSeconds(ui::TransitionAnima::kFadeSeconds - 0.1);
     EXPECT_EQ(readyExits, 0) << "the game is left only once the screen is black";
-    EXPECT_EQ(ActiveScene(), "MineGameMain");
+    EXPECT_EQ(ActiveScene(), "Quellmoor_Scene");
 
     ASSERT_TRUE(RunUntil([&] { return readyExits == 1; }));
     EXPECT_EQ(curtain.image()->color().a, 1.0f);
