@@ -72,7 +72,8 @@ void MainThread::WaitForPosted(double maxSeconds) {
 void MainThread::WaitForIdle(double maxSeconds) {
     auto& state = State();
     std::unique_lock lock(state.mutex);
-    state.changed.wait_for(lock, std::chrono::duration<double>(maxSeconds), [&] { return state.pending <= 0; });
+    state.changed.wait_for(lock, std::chrono::duration<double>(maxSeconds),
+                           [&] { return state.pending <= 0; });
 }
 
 }  // namespace platform
