@@ -85,7 +85,7 @@ void ProcedureStarGame::AddCustomFunc() {
 }
 
 void ProcedureStarGame::GotoTestScene() {
-    game::GameConstructor<game::TouchControl>(game::GameLoadAndStar::seceneName);
+    game::GameConstructor<game::TouchControl>{game::GameLoadAndStar::seceneName};
 }
 
 }  // namespace Quellmoor

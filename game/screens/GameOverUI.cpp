@@ -354,7 +354,7 @@ void GameOverUI::GoOn(bool showAdvert) {
         control.SetShow_Level(control.Show_Level() + 1);
     }
     CloseSelf();
-    game::GameConstructor<game::TouchControl>(game::GameLoadAndStar::seceneName);
+    game::GameConstructor<game::TouchControl>{game::GameLoadAndStar::seceneName};
 }
 
 void GameOverUI::LookVideoCall(bool watched) {

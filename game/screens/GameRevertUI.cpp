@@ -90,7 +90,7 @@ void GameRevertUI::OnRestart() {
     if (RevertAdvertDue())
         if (auto* ads = sdk::AdsManager::Instance()) ads->ShowInterst(true);
     game::GameControl::I().Game_Fail();
-    game::GameConstructor<game::TouchControl>(game::GameLoadAndStar::seceneName);
+    game::GameConstructor<game::TouchControl>{game::GameLoadAndStar::seceneName};
     framework::GameFrameEntry::GetModule<ui::UIModule>().CloseForName(kPlayScreen);
     CloseSelf();
 }

@@ -228,7 +228,10 @@ TEST_F(GeneratedBattle, TemplatesHoldTheBalloonsAndTheBoxTheirLevelRowsAskFor) {
         EXPECT_GE(CountTagged(tree, "hotairB"), row["hotair_B"].get<int>()) << level;
         EXPECT_GE(CountTagged(tree, "treasurebox"), row["Box"].get<int>()) << level;
     }
-    for (const auto& [name, tree] : templates) {
+    for (const auto& entry : templates) {
+        // Lambdas cannot capture structured bindings in every compiler the build supports.
+        const std::string& name = entry.first;
+        const json& tree = entry.second;
         // The part the player shoots lies inside each balloon, so hiding a balloon hides it too.
         Walk(tree, [&](const json& o) {
             if (!Has(o, "game.Floating")) return;
