@@ -117,6 +117,11 @@ void MineGameMain::RegisterModule() {
 void MineGameMain::Start() {
     IsStartInitialize = true;
     queue = framework::GameFrameEntry::GetAllModule();
+    // With no module to bring up, the next frame finishes the initialisation.
+    if (queue.empty()) {
+        InitializeNextGameFrameModule = true;
+        return;
+    }
     InitializeNext();
 }
 

@@ -162,4 +162,12 @@ TEST_F(GameStartTest, OnADebugPhoneBothGmToolsOfferTheLevelJump) {
     EXPECT_EQ(Model().Level(), 3);
 }
 
+TEST_F(GameStartTest, AHostWhoseModulesAreGoneBeforeItsFirstFrameFinishesWithoutThem) {
+    auto* host = platform::SceneObject::Create("MineGameMain");
+    host->AddComponent<game::MineGameMain>();
+    framework::GameFrameEntry::Shutdown();
+    RunFrames(3);
+    EXPECT_TRUE(Logged("模块Initialize完成"));
+}
+
 }  // namespace
