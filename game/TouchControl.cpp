@@ -40,7 +40,8 @@ void TouchControl::Start() {
                                                               GameScreens::kMainScreen);
 }
 
-void TouchControl::BindOnCreation(GameContent& content) {
+// The references both bindings copy: the creation's first nine, which the first frame copies again.
+void TouchControl::BindShared(GameContent& content) {
     GameControl& control = GameControl::I();
     control._Fortress = Bound(content, content._Fortress);
     control.Camere_Par = Bound(content, content.Camere_Par);
@@ -51,6 +52,11 @@ void TouchControl::BindOnCreation(GameContent& content) {
     control.Enemy_Target = Bound(content, content.Enemy_Target);
     control.Self_Target = Bound(content, content.Self_Target);
     control.ALL_Star_Point = Bound(content, content.ALL_Star_Point);
+}
+
+void TouchControl::BindOnCreation(GameContent& content) {
+    BindShared(content);
+    GameControl& control = GameControl::I();
     control._Enemy_Fortress = Bound(content, content._Enemy_Fortress);
     control._Enemy_heros = Bound(content, content._Enemy_heros);
     control.saviour_1 = Bound(content, content.saviour_1);
@@ -59,16 +65,8 @@ void TouchControl::BindOnCreation(GameContent& content) {
 }
 
 void TouchControl::BindOnFirstFrame(GameContent& content) {
+    BindShared(content);
     GameControl& control = GameControl::I();
-    control._Fortress = Bound(content, content._Fortress);
-    control.Camere_Par = Bound(content, content.Camere_Par);
-    control.boom_bird = Bound(content, content.boom_bird);
-    control.normal_arrow = Bound(content, content.normal_arrow);
-    control._Self_heros = Bound(content, content._Self_heros);
-    control._MoveCamera = Bound(content, content._MoveCamera);
-    control.Enemy_Target = Bound(content, content.Enemy_Target);
-    control.Self_Target = Bound(content, content.Self_Target);
-    control.ALL_Star_Point = Bound(content, content.ALL_Star_Point);
     control.sun = Bound(content, content.sun);
     control.Self_Attacks = Bound(content, content.Self_Attacks);
     control.enemy_Attacks = Bound(content, content.enemy_Attacks);

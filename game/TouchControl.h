@@ -19,6 +19,7 @@ public:
 
 private:
     // The references the creation binds; the first frame binds them again with the rest.
+    void BindShared(GameContent& content);
     void BindOnCreation(GameContent& content);
     void BindOnFirstFrame(GameContent& content);
 };
