@@ -279,6 +279,7 @@ def item_icon():
 if __name__ == "__main__":
     import game_main_ui
     import game_over_ui
+    import game_play_ui
     import saviour_ui_art
 
     confirm_skin()
@@ -288,3 +289,4 @@ if __name__ == "__main__":
     game_main_ui.write_all()
     saviour_ui_art.saviour_ui()
     game_over_ui.write_all()
+    game_play_ui.write_all()
