@@ -26,6 +26,7 @@ bool BattleOutcome::Decide(game::GameState outcome) {
     control.GameState = outcome;
     const std::string result = outcome == game::GameState::GameWin ? kVictory : kDefeat;
     const std::string screen = std::string(kResultScreen) + "(" + result + ")";
+    framework::CLog::Log("本局" + std::string(Name(outcome)) + "，打开结算界面" + screen);
     auto* windows = framework::GameFrameEntry::HaveModule<ui::UIModule>();
     if (!windows) {
         framework::CLog::Error("没有界面模块，结算界面" + screen + "没有打开");
