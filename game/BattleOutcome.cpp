@@ -5,6 +5,8 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
 #include "ui/UIModule.h"
 
 namespace game {
@@ -26,7 +28,8 @@ bool BattleOutcome::Decide(game::GameState outcome) {
     control.GameState = outcome;
     const std::string result = outcome == game::GameState::GameWin ? kVictory : kDefeat;
     const std::string screen = std::string(kResultScreen) + "(" + result + ")";
-    framework::CLog::Log("本局" + std::string(Name(outcome)) + "，打开结算界面" + screen);
+    platform::Log::Info("本局" + std::string(Name(outcome)) + "，打开结算界面" + screen + "，第" +
+                        std::to_string(platform::Time::frameCount()) + "帧");
     auto* windows = framework::GameFrameEntry::HaveModule<ui::UIModule>();
     if (!windows) {
         framework::CLog::Error("没有界面模块，结算界面" + screen + "没有打开");

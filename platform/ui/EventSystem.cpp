@@ -88,7 +88,10 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     std::erase(Enabled(), this);
     // Pointers held over objects let go of them.
-    for (auto& [id, data] : pointers_) HandlePointerExitAndEnter(*data, nullptr);
+    for (auto& [id, data] : pointers_) {
+        HandlePointerExitAndEnter(*data, nullptr);
+        dropped_.push_back(std::move(data));
+    }
     pointers_.clear();
 }
 
@@ -146,6 +149,7 @@ void EventSystem::RaycastInto(PointerEventData& data) {
 }
 
 void EventSystem::Update() {
+    dropped_.clear();
     if (current() != this) return;
     const UIInputSource* source = input();
     // Raycasts see this frame's layout.

@@ -72,6 +72,9 @@ private:
     int pixelDragThreshold_ = 10;
     bool sendNavigationEvents_ = true;
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+    // Pointers dropped while they were being handled (a click that switched this system off): they live
+    // until the handling has returned.
+    std::vector<std::unique_ptr<PointerEventData>> dropped_;
 };
 
 }  // namespace platform

@@ -59,6 +59,16 @@ public:
     void OnPointerClick(PointerEventData&) override { Journal().push_back("Click " + gameObject().name()); }
 };
 
+// A click that switches the event system off, as a button that pauses the game for an advert does.
+class Switcher : public Behaviour, public IPointerClickHandler {
+public:
+    SceneObject* system = nullptr;
+    void OnPointerClick(PointerEventData&) override {
+        Journal().push_back("Click " + gameObject().name());
+        system->SetActive(false);
+    }
+};
+
 class ScrollTaker : public Behaviour, public IScrollHandler {
 public:
     void OnScroll(PointerEventData& e) override {
@@ -338,6 +348,39 @@ TEST_F(EventSystemTest, AFingerEntersWhenItTouchesAndLeavesWhenItLifts) {
     Frame();
     EXPECT_EQ(Take(), (Events{"Up A", "Click1 A", "Exit A"}));
     EXPECT_FALSE(eventSystem->IsPointerOverGameObject(0));
+}
+
+TEST_F(EventSystemTest, AClickThatSwitchesTheSystemOffEndsItsReleaseSafely) {
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+        std::function<void()> release;
+    };
+    const std::vector<Case> cases = {{"finger",
+                                      [&] {
+                                          input->Touch(0, {50, 50});
+                                      },
+                                      [&] { input->Lift(0); }},
+                                     {"mouse",
+                                      [&] {
+                                          MouseDown({50, 50});
+                                      },
+                                      [&] { input->ReleaseMouse(); }}};
+    for (const Case& c : cases) {
+        Image* a = MakeImage("A", canvas->rectTransform(), 0, 0, 100, 100);
+        a->gameObject().AddComponent<Switcher>()->system = &eventSystem->gameObject();
+        c.press();
+        Frame();
+        c.release();
+        Frame();
+        EXPECT_EQ(Take(), (Events{"Click A"})) << c.name;
+        EXPECT_FALSE(eventSystem->isActiveAndEnabled()) << c.name;
+        eventSystem->gameObject().SetActive(true);
+        input->NextFrame();
+        Frame();
+        EXPECT_FALSE(eventSystem->IsPointerOverGameObject(0)) << c.name << ": the pointer was let go";
+        a->gameObject().SetActive(false);
+    }
 }
 
 TEST_F(EventSystemTest, PressingSelectsAndPressingElsewhereDeselects) {
