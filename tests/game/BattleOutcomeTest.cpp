@@ -42,8 +42,8 @@ TEST_F(BattleOutcomeTest, TheFirstDecisionOfABattleStandsAndLaterOnesAreLoggedAn
                 (enemies++ == 0 ? first : second).SecKill();
         }
         EXPECT_EQ(Control().GameState, c.state) << c.name;
-        EXPECT_EQ(CountLogged("GameOverUI("), 1) << c.name;
-        EXPECT_EQ(CountLogged(c.shown), 1) << c.name;
+        EXPECT_EQ(CountLogged("打开结算界面"), 1) << c.name;
+        EXPECT_EQ(CountLogged(std::string("打开结算界面") + c.shown), 1) << c.name;
         EXPECT_EQ(CountLogged(c.ignored), 1) << c.name;
     }
 }
