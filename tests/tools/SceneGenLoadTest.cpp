@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/MsgDispatcher.h"
 #include "game/Bird.h"
 #include "game/Boom.h"
 #include "game/Boss.h"
 #include "game/Cannon_LAUNCH.h"
 #include "game/Cannonball.h"
+#include "game/ConfigMgr.h"
 #include "game/GameContent.h"
+#include "game/GameControl.h"
+#include "game/GameEvent.h"
 #include "game/Hero_deadBody.h"
 #include "game/Parabol.h"
 #include "game/Saviour.h"
@@ -201,6 +205,43 @@ TEST_F(GeneratedScene, EveryBossFindsItsSpearAndItsParts) {
         platform::DestroyImmediate(fortress);
     }
     EXPECT_EQ(bosses, 5);
+}
+
+// A boss level's fortress with its boss row: the generated boss wakes alive, and its planned miss flies wide
+// until the spear meets the scene's floor.
+TEST_F(GeneratedScene, TheGeneratedBossThrowsAMissThatLandsOnTheFloor) {
+    if (!BalloonsRegistered()) GTEST_SKIP() << "game.Floating is not registered yet";
+    game::LevelCfgConfig level;
+    level.id = 1;
+    level.enemy_Level = 3;
+    level.enemy_Level2 = 1;
+    game::GameControl& control = game::GameControl::I();
+    control.LevelCfgConfig = level;
+    game::BossCfgConfig row;
+    row.id = 3;
+    row.HP = 750;
+    game::ConfigMgr::Instance().dicBossCfg[row.id] = row;
+    control._Fortress = content->_Fortress.get(*content);
+    control._Enemy_Fortress = content->_Enemy_Fortress.get(*content);
+    control.Enemy_Target = content->Enemy_Target.get(*content);
+    control._error_Pos = control.pos2;
+    platform::SceneObject* fortress = LoadFortress("Enemy_Castle_Boss_1");
+    ASSERT_TRUE(fortress);
+    game::Boss* boss = fortress->GetComponentInChildren<game::Boss>(true);
+    ASSERT_TRUE(boss);
+    EXPECT_FALSE(boss->isDead);
+    EXPECT_EQ(boss->HP(), 750);
+    RunFrames(2);
+    framework::MsgDispatcher::SendMessage(game::GameEvent::REFRESH_ONENEMY);
+    framework::MsgDispatcher::SendMessage(game::GameEvent::_Enemy_LAUNCH,
+                                          framework::MsgDispatcher::Args(false));
+    RunSeconds(1.0);
+    ASSERT_TRUE(boss->sw);
+    const game::bossarrow* spear = boss->bossarow.get(*boss);
+    for (int frame = 0; frame < 600 && !spear->_landing; ++frame) RunFrames(1);
+    EXPECT_TRUE(spear->_landing) << "the floor ends the flight";
+    EXPECT_FALSE(boss->sw);
+    EXPECT_GT(spear->transform().position().x, control._Fortress->position().x) << "wide of the fortress";
 }
 
 // In the camera's view, in front of it.
