@@ -7,6 +7,7 @@
 #include "game/GameControl.h"
 #include "game/GameTags.h"
 #include "game/Parabol.h"
+#include "game/PathListField.h"
 #include "game/UnitList.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/SceneObject.h"
@@ -45,25 +46,6 @@ void FadeBlock(platform::SceneObject& block) {
         for (int i = node->childCount() - 1; i >= 0; --i) node->GetChild(i)->SetParent(parent);
         platform::Destroy(&node->gameObject());
     });
-}
-
-// A list of references kept as the list of their paths.
-template <class T>
-platform::FieldAccessor PathListField(const char* name, std::vector<platform::TreeRef<T>> Floating::*member) {
-    using PathList = std::vector<std::string>;
-    return {name, [](const nlohmann::json& value) { (void)value.get<PathList>(); },
-            [member](void* instance, const nlohmann::json& value) {
-                const auto paths = value.get<PathList>();
-                auto& refs = static_cast<Floating*>(instance)->*member;
-                refs.assign(paths.size(), {});
-                for (std::size_t i = 0; i < paths.size(); ++i) refs[i].SetPath(paths[i]);
-            },
-            [member](const void* instance) {
-                const auto& owner = *static_cast<const Floating*>(instance);
-                nlohmann::json paths = nlohmann::json::array();
-                for (const auto& ref : owner.*member) paths.push_back(ref.Path(owner));
-                return paths;
-            }};
 }
 
 [[maybe_unused]] const bool registered =

@@ -313,11 +313,10 @@ void GameControl::Start_Level_SetEnemy_Data() {
     if (LevelCfgConfig) {
         Self_Hero_Count = Self_residue = static_cast<int>(Cur_Self_heros_List.size());
         Enemy_Hero_Count = Enemy_residue = static_cast<int>(Enemy_heros_List.size());
-        if (LevelCfgConfig->enemy_Level2 > 0) {
+        Enemy_BOSS = LevelCfgConfig->enemy_Level2 > 0 ? FightingBoss() : nullptr;
+        if (Enemy_BOSS) {
             ++Enemy_residue;
-            platform::SceneObject* boss = platform::SceneObject::FindWithTag(GameTags::boss);
-            Enemy_BOSS = boss ? &boss->transform() : nullptr;
-            if (boss) Cur_Enemy_heros_List.emplace_back(&boss->transform());
+            Cur_Enemy_heros_List.push_back(Enemy_BOSS);
         }
         if (!ParseErrorRate(LevelCfgConfig->Error_rate))
             framework::CLog::Error("关卡[" + std::to_string(LEVEL() + 1) + "]的命中率[" +
@@ -344,6 +343,22 @@ void GameControl::Start_Level_SetEnemy_Data() {
             enemy_Attack = strength->ATTACK;
         }
     ApplyHitPoints();
+}
+
+platform::Transform* GameControl::FightingBoss() {
+    const std::string level = std::to_string(LEVEL() + 1);
+    platform::SceneObject* boss = platform::SceneObject::FindWithTag(GameTags::boss);
+    // A boss that cannot fight never dies: counted, it would keep the level from ever being won.
+    if (!boss) {
+        framework::CLog::Error("关卡[" + level + "]是首领关，但敌方城堡中没有首领，不计入敌人");
+        return nullptr;
+    }
+    if (!Row(dicBossCfg, LevelCfgConfig->enemy_Level)) {
+        framework::CLog::Error("关卡[" + level + "]是首领关，但首领表中没有[" +
+                               std::to_string(LevelCfgConfig->enemy_Level) + "]，首领不计入敌人");
+        return nullptr;
+    }
+    return &boss->transform();
 }
 
 bool GameControl::ParseErrorRate(const std::string& errorRate) {

@@ -235,6 +235,8 @@ private:
     void LoadEnemyFortress();
     void OnEnemyFortressLoaded(platform::SceneObject* fortress);
     void onRefresh_Level_Data(const framework::MsgArgs& args);
+    // The boss of a boss level when it takes part: it is in the fortress and has its row in the boss table.
+    platform::Transform* FightingBoss();
     // The level's planned misses and aimed shots from "L_R"; false when the text is not two numbers.
     bool ParseErrorRate(const std::string& errorRate);
     // The row of the current level, logged when missing.

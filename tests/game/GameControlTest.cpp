@@ -193,6 +193,11 @@ TEST_F(GameControlTest, ABossTaggedObjectCountsOnlyOnABossLevel) {
     EXPECT_EQ(Control().Enemy_residue, 2);
     EXPECT_FALSE(Control().Enemy_BOSS);
     AddLevel(1, "2_1", 3);
+    // The boss fights with the boss row of the level's enemy_Level.
+    game::BossCfgConfig boss;
+    boss.id = 2;
+    boss.HP = 500;
+    Config().dicBossCfg[boss.id] = boss;
     Control().Start_Level_SetEnemy_Data();
     EXPECT_EQ(Control().Enemy_residue, 3);
     EXPECT_TRUE(Control().Enemy_BOSS);

@@ -5,11 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/MsgDispatcher.h"
 #include "game/Bird.h"
+#include "game/Boom.h"
+#include "game/Boss.h"
+#include "game/Cannon_LAUNCH.h"
+#include "game/Cannonball.h"
+#include "game/ConfigMgr.h"
 #include "game/GameContent.h"
+#include "game/GameControl.h"
+#include "game/GameEvent.h"
 #include "game/Hero_deadBody.h"
 #include "game/Parabol.h"
+#include "game/Saviour.h"
+#include "game/Saviourarrow.h"
 #include "game/SimulateArrow.h"
+#include "game/bossarrow.h"
+#include "game/saviour_02_Skill.h"
 #include "platform/Instantiate.h"
 #include "platform/Object.h"
 #include "platform/SceneManager.h"
@@ -20,6 +32,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Screenshot.h"
@@ -132,6 +145,103 @@ TEST_F(GeneratedScene, EveryFortressTemplateBuildsWithItsArchersBound) {
         platform::DestroyImmediate(fortress);
     }
     ExpectNoErrors();
+}
+
+TEST_F(GeneratedScene, TheSavioursTheirShotsAndTheCannonFindTheirParts) {
+    const auto saviours =
+        platform::SceneObject::Find("GameContent")->GetComponentsInChildren<game::Saviour>(true);
+    ASSERT_EQ(saviours.size(), 3u);
+    for (std::size_t i = 0; i < saviours.size(); ++i) {
+        const game::Saviour* s = saviours[i];
+        const std::string name = s->gameObject().name();
+        EXPECT_EQ(s->CurSaviour_ID, static_cast<int>(i) + 1) << name;
+        EXPECT_EQ(s->Variant(), "0" + std::to_string(i + 1)) << name;
+        for (const auto* ref : {&s->start_Point, &s->Attack_Trans, &s->Waist, &s->Arm, &s->_Mesh,
+                                &s->_MeshBody, &s->Level_UP_Effect})
+            EXPECT_TRUE(ref->get(*s)) << name;
+        ASSERT_EQ(s->Selg_platform_List.size(), 1u) << name;
+        EXPECT_TRUE(s->Selg_platform_List[0].get(*s)) << name;
+        const game::Saviourarrow* arrow = s->saviourarrow.get(*s);
+        ASSERT_TRUE(arrow) << name;
+        EXPECT_EQ(arrow->saviour.get(*arrow), s) << name;
+        EXPECT_EQ(arrow->Effect_Boom.get(*arrow) != nullptr, i == 0) << "only saviour 1's arrows explode";
+        EXPECT_EQ(s->Cannon_Trans.get(*s) != nullptr, i == 0) << name;
+        EXPECT_EQ(s->Saviour2Skill_Trans.get(*s) && s->Saviour2Skill_Parent.get(*s), i == 1) << name;
+        EXPECT_EQ(s->Magic_Attack.get(*s) != nullptr, i == 2) << name;
+    }
+    const game::Saviour& gunner = *saviours[0];
+    const auto* cannon = gunner.Cannon_Trans.get(gunner)->gameObject().GetComponent<game::Cannon_LAUNCH>();
+    ASSERT_TRUE(cannon);
+    const game::Cannonball* ball = cannon->cannonball.get(*cannon);
+    ASSERT_TRUE(ball && cannon->start_Point.get(*cannon) && cannon->Cannon_Waist.get(*cannon));
+    EXPECT_EQ(ball->cannon_LAUNCH.get(*ball), cannon);
+    ASSERT_TRUE(ball->Effect_Boom.get(*ball));
+    EXPECT_TRUE(ball->Effect_Boom.get(*ball)->gameObject().GetComponent<game::Boom>());
+    const game::Saviour& mage = *saviours[2];
+    const auto* magic = mage.Magic_Attack.get(mage)->gameObject().GetComponent<game::saviour_02_Skill>();
+    ASSERT_TRUE(magic);
+    EXPECT_TRUE(magic->Ex_Effect.get(*magic));
+    ExpectNoErrors();
+}
+
+TEST_F(GeneratedScene, EveryBossFindsItsSpearAndItsParts) {
+    if (!BalloonsRegistered()) GTEST_SKIP() << "game.Floating is not registered yet";
+    int bosses = 0;
+    for (const auto& entry : fs::directory_iterator(folder->path() / "packages" / "Prefabs")) {
+        const std::string name = entry.path().stem().string();
+        platform::SceneObject* fortress = LoadFortress(name);
+        ASSERT_TRUE(fortress) << name;
+        for (const game::Boss* boss : fortress->GetComponentsInChildren<game::Boss>(true)) {
+            ++bosses;
+            for (const auto* ref : {&boss->Lefttarm, &boss->AttackThePike, &boss->Attack_Trans, &boss->Waist,
+                                    &boss->_Mesh, &boss->_MeshBody})
+                EXPECT_TRUE(ref->get(*boss)) << name;
+            const game::bossarrow* spear = boss->bossarow.get(*boss);
+            ASSERT_TRUE(spear) << name;
+            EXPECT_EQ(spear->boss.get(*spear), boss) << name;
+            EXPECT_TRUE(spear->collider.get(*spear)) << name;
+            EXPECT_FLOAT_EQ(boss->transform().localScale().x, game::Boss::kDeadScale) << name;
+        }
+        platform::DestroyImmediate(fortress);
+    }
+    EXPECT_EQ(bosses, 5);
+}
+
+// A boss level's fortress with its boss row: the generated boss wakes alive, and its planned miss flies wide
+// until the spear meets the scene's floor.
+TEST_F(GeneratedScene, TheGeneratedBossThrowsAMissThatLandsOnTheFloor) {
+    if (!BalloonsRegistered()) GTEST_SKIP() << "game.Floating is not registered yet";
+    game::LevelCfgConfig level;
+    level.id = 1;
+    level.enemy_Level = 3;
+    level.enemy_Level2 = 1;
+    game::GameControl& control = game::GameControl::I();
+    control.LevelCfgConfig = level;
+    game::BossCfgConfig row;
+    row.id = 3;
+    row.HP = 750;
+    game::ConfigMgr::Instance().dicBossCfg[row.id] = row;
+    control._Fortress = content->_Fortress.get(*content);
+    control._Enemy_Fortress = content->_Enemy_Fortress.get(*content);
+    control.Enemy_Target = content->Enemy_Target.get(*content);
+    control._error_Pos = control.pos2;
+    platform::SceneObject* fortress = LoadFortress("Enemy_Castle_Boss_1");
+    ASSERT_TRUE(fortress);
+    game::Boss* boss = fortress->GetComponentInChildren<game::Boss>(true);
+    ASSERT_TRUE(boss);
+    EXPECT_FALSE(boss->isDead);
+    EXPECT_EQ(boss->HP(), 750);
+    RunFrames(2);
+    framework::MsgDispatcher::SendMessage(game::GameEvent::REFRESH_ONENEMY);
+    framework::MsgDispatcher::SendMessage(game::GameEvent::_Enemy_LAUNCH,
+                                          framework::MsgDispatcher::Args(false));
+    RunSeconds(1.0);
+    ASSERT_TRUE(boss->sw);
+    const game::bossarrow* spear = boss->bossarow.get(*boss);
+    for (int frame = 0; frame < 600 && !spear->_landing; ++frame) RunFrames(1);
+    EXPECT_TRUE(spear->_landing) << "the floor ends the flight";
+    EXPECT_FALSE(boss->sw);
+    EXPECT_GT(spear->transform().position().x, control._Fortress->position().x) << "wide of the fortress";
 }
 
 // In the camera's view, in front of it.

@@ -13,6 +13,8 @@ constexpr float kCrenel = 1.2f;
 constexpr int kSkyOrder = -20;
 constexpr int kBackdropOrder = -15;
 constexpr int kFloorOrder = -10;
+// Saviour 2's extra arrows leave this far above its feet.
+constexpr float kSaviourArrowRise = 12.0f;
 
 std::string Numbered(const std::string& prefix, int n) {
     const std::string digits = std::to_string(n);
@@ -96,7 +98,9 @@ Json BattleContent::GameContentRoot() const {
     AddChild(root, Marker("Enemy_Fortress", d_.enemyPosition));
     AddChild(root, Marker("Enemy_heros", d_.enemyPosition));
     const Figures figures(d_, layers_);
-    for (const auto& saviour : d_.saviours) AddChild(root, figures.Saviour(saviour));
+    for (std::size_t i = 0; i < d_.saviours.size(); ++i)
+        AddChild(root, figures.Saviour(d_.saviours[i], static_cast<int>(i) + 1));
+    for (Json& shots : SaviourShotHolders()) AddChild(root, std::move(shots));
     AddChild(root, Marker("sun", glm::vec3(0.0f)));
     Json meshes = Object("Arrow_Meshes");
     for (const auto& [name, mesh] :
@@ -286,6 +290,85 @@ Json BattleContent::Arrows(const std::string& name, const std::string& prefix, i
         AddChild(parent, std::move(arrow));
     }
     return parent;
+}
+
+// The saviours' arrows, saviour 2's extra arrow template, the cannon's ball and saviour 3's explosion, each
+// under its own holder (their idle parent) at the world's scale.
+std::vector<Json> BattleContent::SaviourShotHolders() const {
+    Json arrows = Object(SaviourShots::kHolder);
+    Json skill = Object(SaviourShots::kSkillHolder);
+    Json balls = Object(SaviourShots::kBallHolder);
+    for (std::size_t i = 0; i < d_.saviours.size(); ++i) {
+        const SaviourDescription& saviour = d_.saviours[i];
+        const std::string owner = "../../" + saviour.name;
+        Json arrow = Shot(SaviourShots::Name(static_cast<int>(i) + 1), saviour.position, false);
+        Json fields{{"collider", "."}, {"ori_Parent", ".."}, {"saviour", owner}};
+        if (saviour.cannon) {
+            // Saviour 1's arrows explode.
+            AddChild(arrow, Explosion("Effect_Boom", 1.0f));
+            fields["Effect_Boom"] = "Effect_Boom";
+        }
+        AddComponent(arrow, "game.Saviourarrow", std::move(fields));
+        AddChild(arrows, std::move(arrow));
+        if (saviour.cannon) {
+            Json ball = Shot(SaviourShots::kBall, saviour.position, true);
+            AddChild(ball, Explosion("Effect_Boom", 1.5f));
+            AddComponent(ball, "game.Cannonball",
+                         {{"collider", "."},
+                          {"Effect_Boom", "Effect_Boom"},
+                          {"ori_Parent", ".."},
+                          {"cannon_LAUNCH", owner + "/Cannon"}});
+            AddChild(balls, std::move(ball));
+        }
+    }
+    // The extra arrows start from the saviour that releases them.
+    const auto archer = std::find_if(d_.saviours.begin(), d_.saviours.end(),
+                                     [](const SaviourDescription& s) { return s.extraArrows; });
+    const glm::vec3 from = archer == d_.saviours.end() ? glm::vec3(0.0f) : archer->position;
+    Json extra = Shot(SaviourShots::kSkillTemplate, from + glm::vec3(0.0f, kSaviourArrowRise, 0.0f), false);
+    SetScale(extra, glm::vec3(1.5f));
+    SetActive(extra, false);
+    AddComponent(extra, "game.saviour_02_Skill", {{"collider", "."}});
+    AddChild(skill, std::move(extra));
+    Json magic = Explosion(SaviourShots::kMagicExplosion, 3.0f);
+    SetActive(magic, false);
+    std::vector<Json> holders;
+    holders.push_back(std::move(arrows));
+    holders.push_back(std::move(skill));
+    holders.push_back(std::move(balls));
+    holders.push_back(std::move(magic));
+    return holders;
+}
+
+// A saviour-side shot, an arrow or a ball: idle at scale zero, with a body its owner flies.
+Json BattleContent::Shot(const std::string& name, const glm::vec3& at, bool ball) const {
+    constexpr float kBall = 0.4f;
+    Json shot = Object(name);
+    Place(shot, at, Euler({0.0f, 90.0f, 0.0f}), glm::vec3(0.0f));
+    SetTag(shot, "saviourarrow");
+    SetLayer(shot, layers_("SelfArrow"));
+    AddBody(shot, false, false);
+    AddBoxCollider(shot, ball ? glm::vec3(kBall) : glm::vec3(0.3f, 0.3f, 2.4f));
+    Json mesh =
+        ball ? Shape("Mesh", "Sphere", glm::vec3(0.0f), glm::vec3(kBall), d_.Color("metal")) : Object("Mesh");
+    if (!ball) {
+        AddComponent(mesh, "Platform.MeshFilter", {{"mesh", NormalArrowMesh()}});
+        AddComponent(mesh, "Platform.MeshRenderer", {{"material", Material(d_.Color("glow"))}});
+    }
+    AddChild(shot, std::move(mesh));
+    return shot;
+}
+
+// A blast that hurts the enemy side where it goes off (switched off until then).
+Json BattleContent::Explosion(const std::string& name, float size) const {
+    Json blast = Blast(name, d_.Color("blast"), size);
+    SetActive(blast, false);
+    SetTag(blast, "boomarrow");
+    SetLayer(blast, layers_("SelfArrow"));
+    AddBody(blast, true, false);
+    AddComponent(blast, "Platform.SphereCollider", {{"radius", 2.0f * size}, {"isTrigger", true}});
+    AddComponent(blast, "game.Boom", {{"IsSelf", true}});
+    return blast;
 }
 
 Json BattleContent::Marker(const std::string& name, const glm::vec3& position) const {

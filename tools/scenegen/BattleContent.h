@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/scenegen/BattleDescription.h"
 #include "tools/scenegen/LayerNames.h"
@@ -34,6 +35,9 @@ private:
     Json Balloon(const BalloonDescription& balloon, const Json& looseBricks) const;
     Json TreasureBox() const;
     Json Blast(const std::string& name, const glm::vec4& colour, float size) const;
+    std::vector<Json> SaviourShotHolders() const;
+    Json Shot(const std::string& name, const glm::vec3& at, bool ball) const;
+    Json Explosion(const std::string& name, float size) const;
 
     const BattleDescription& d_;
     const LayerNames& layers_;

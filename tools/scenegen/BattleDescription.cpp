@@ -112,7 +112,8 @@ BattleDescription FromJson(const json& tree) {
                             stage.at("height").get<float>(), stage.at("z").get<float>()});
     for (const auto& saviour : tree.at("saviours"))
         d.saviours.push_back({saviour.at("name").get<std::string>(), Vec3(saviour.at("position")),
-                              saviour.value("cannon", false)});
+                              saviour.value("cannon", false), saviour.value("extraArrows", false),
+                              saviour.value("magicAttack", false)});
     const json& enemy = tree.at("enemyFortress");
     d.enemyPosition = Vec3(enemy.at("position"));
     d.block = enemy.at("block").get<float>();

@@ -23,6 +23,8 @@ struct SaviourDescription {
     std::string name;
     glm::vec3 position{0.0f};
     bool cannon = false;
+    bool extraArrows = false;  // the skill releases extra homing arrows
+    bool magicAttack = false;  // the skill drops a magic attack
 };
 
 // A tier of an enemy fortress: columns x rows of blocks, with its archers on top. Tiers stack upwards.

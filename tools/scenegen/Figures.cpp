@@ -186,7 +186,7 @@ Json Figures::EnemyArcher(const std::string& name, const glm::vec3& position) co
 Json Figures::Boss(const glm::vec3& position) const {
     Style style;
     style.height = d_.archerHeight * 1.6f;
-    style.unit = 1.0f / kEnemyScale;
+    style.unit = 1.0f / kBossScale;
     style.facing = 1.0f;
     style.tunic = d_.Color("bossTunic");
     style.trim = d_.Color("box");
@@ -194,7 +194,7 @@ Json Figures::Boss(const glm::vec3& position) const {
     style.bow = false;
     Json boss = Figure("boss", style);
     const float h = style.height * style.unit;
-    Place(boss, position, glm::quat(1, 0, 0, 0), glm::vec3(kEnemyScale));
+    Place(boss, position, glm::quat(1, 0, 0, 0), glm::vec3(kBossScale));
     SetTag(boss, "boss");
     SetLayer(boss, layers_("EnemyUnit"));
     AddBody(boss, true);
@@ -212,26 +212,40 @@ Json Figures::Boss(const glm::vec3& position) const {
     SetLayer(spear, layers_("EnemyArrow"));
     AddBody(spear, true, false);
     AddBoxCollider(spear);
+    AddComponent(spear, "game.bossarrow", {{"collider", "."}, {"boss", "../../../.."}});
+
+    const std::string pike = "Waist_Pivot/Waist/Lefttarm/AttackThePike";
+    AddComponent(boss, "game.Boss",
+                 {{"Lefttarm", "Waist_Pivot/Waist/Lefttarm"},
+                  {"AttackThePike", pike},
+                  {"Attack_Trans", pike},
+                  {"Waist", "Waist_Pivot/Waist"},
+                  {"_Mesh", "Waist_Pivot/Waist/Body"},
+                  {"_MeshBody", "Waist_Pivot/Waist/Body"},
+                  {"bossarow", pike}});
     return boss;
 }
 
-Json Figures::Saviour(const SaviourDescription& saviour) const {
+Json Figures::Saviour(const SaviourDescription& saviour, int id) const {
     constexpr float kPlatform = 3.0f;
     Style style;
     style.height = d_.archerHeight * 1.25f;
+    style.unit = 1.0f / kSaviourScale;
     style.tunic = d_.Color("saviourTunic");
     style.trim = d_.Color("selfTrim");
     Json figure = Figure(saviour.name, style);
-    const float h = style.height;
-    Place(figure, saviour.position + glm::vec3(0.0f, kPlatform, 0.0f));
+    const float u = style.unit;
+    const float h = style.height * u;
+    Place(figure, saviour.position + glm::vec3(0.0f, kPlatform, 0.0f), glm::quat(1, 0, 0, 0),
+          glm::vec3(kSaviourScale));
     SetActive(figure, false);
     SetTag(figure, "saviour");
     SetLayer(figure, layers_("SelfUnit"));
     AddBody(figure, true);
     AddBoxCollider(figure, glm::vec3(0.45f, 1.0f, 0.4f) * h, {0.0f, 0.5f * h, 0.0f});
 
-    Json& platform = AddChild(figure, Box("Platform", {0.0f, -kPlatform * 0.5f, 0.0f},
-                                          {6.0f, kPlatform, 6.0f}, d_.Color("selfStone")));
+    Json& platform = AddChild(figure, Box("Platform", glm::vec3(0.0f, -kPlatform * 0.5f, 0.0f) * u,
+                                          glm::vec3(6.0f, kPlatform, 6.0f) * u, d_.Color("selfStone")));
     SetTag(platform, "selfFort");
     SetLayer(platform, layers_("Self"));
     AddBody(platform, true);
@@ -241,20 +255,71 @@ Json Figures::Saviour(const SaviourDescription& saviour) const {
     Json glow = Box("Glow", {0.0f, 0.02f * h, 0.0f}, glm::vec3(0.9f, 0.03f, 0.9f) * h, kGlow);
     glow["components"][1]["fields"]["material"] = Material(kGlow, false);
     AddChild(effect, std::move(glow));
-    if (!saviour.cannon) return figure;
 
-    // Saviour 1's cannon, shown while its skill is armed.
-    Json& cannon = AddChild(figure, Object("Cannon"));
-    Place(cannon, {-1.8f, 0.0f, 1.8f});
-    SetActive(cannon, false);
-    AddChild(cannon, Box("Carriage", {0.0f, 0.35f, 0.0f}, {1.8f, 0.7f, 1.2f}, d_.Color("wood")));
-    Json& barrelWaist = AddChild(cannon, Object("Cannon_Waist"));
-    Place(barrelWaist, {0.0f, 0.9f, 0.0f}, Euler({0.0f, 0.0f, 60.0f}));
-    AddChild(barrelWaist,
-             Shape("Barrel", "Cylinder", {0.0f, 0.5f, 0.0f}, {0.7f, 0.9f, 0.7f}, d_.Color("metal")));
-    Json& muzzle = AddChild(barrelWaist, Object("start_Point"));
-    Place(muzzle, {0.0f, 1.6f, 0.0f});
+    const std::string arrow = "../" + SaviourShots::kHolder + "/" + SaviourShots::Name(id);
+    Json fields{{"CurSaviour_ID", id},
+                {"start_Point", "Waist_Pivot/Waist/start_Point"},
+                {"Attack_Trans", arrow},
+                {"saviourarrow", arrow},
+                {"Waist", "Waist_Pivot/Waist"},
+                {"Arm", "Waist_Pivot/Waist/Arm"},
+                {"_Mesh", "Waist_Pivot/Waist/Body"},
+                {"_MeshBody", "Waist_Pivot/Waist/Body"},
+                {"Level_UP_Effect", "Level_UP_Effect"},
+                {"Selg_platform_List", Json::array({"Platform"})}};
+    if (saviour.cannon) {
+        AddChild(figure, Cannon(u));
+        fields["Cannon_Trans"] = "Cannon";
+    }
+    if (saviour.extraArrows) {
+        const std::string holder = "../" + SaviourShots::kSkillHolder;
+        fields["Saviour2Skill_Trans"] = holder + "/" + SaviourShots::kSkillTemplate;
+        fields["Saviour2Skill_Parent"] = holder;
+    }
+    if (saviour.magicAttack) {
+        AddChild(figure, MagicAttack(u));
+        fields["Magic_Attack"] = SaviourShots::kMagicAttack;
+    }
+    AddComponent(figure, "game.Saviour", std::move(fields));
     return figure;
+}
+
+// Saviour 1's cannon, shown while its skill is armed; its ball waits outside the saviour, at the world's
+// scale.
+Json Figures::Cannon(float u) const {
+    Json cannon = Object("Cannon");
+    Place(cannon, glm::vec3(-1.8f, 0.0f, 1.8f) * u);
+    SetActive(cannon, false);
+    AddChild(cannon, Box("Carriage", glm::vec3(0.0f, 0.35f, 0.0f) * u, glm::vec3(1.8f, 0.7f, 1.2f) * u,
+                         d_.Color("wood")));
+    Json& barrelWaist = AddChild(cannon, Object("Cannon_Waist"));
+    Place(barrelWaist, glm::vec3(0.0f, 0.9f, 0.0f) * u, Euler({0.0f, 0.0f, 60.0f}));
+    AddChild(barrelWaist, Shape("Barrel", "Cylinder", glm::vec3(0.0f, 0.5f, 0.0f) * u,
+                                glm::vec3(0.7f, 0.9f, 0.7f) * u, d_.Color("metal")));
+    Json& muzzle = AddChild(barrelWaist, Object("start_Point"));
+    Place(muzzle, glm::vec3(0.0f, 1.6f, 0.0f) * u);
+    const std::string ball = "../../" + SaviourShots::kBallHolder + "/" + SaviourShots::kBall;
+    AddComponent(cannon, "game.Cannon_LAUNCH",
+                 {{"cannonball", ball},
+                  {"Attack_Trans", ball},
+                  {"start_Point", "Cannon_Waist/start_Point"},
+                  {"Cannon_Waist", "Cannon_Waist"}});
+    return cannon;
+}
+
+// Saviour 3's magic attack: switched off until its skill drops it onto the enemy fortress. Its size grows
+// with the saviour's star level, which the saviour gives it as its scale.
+Json Figures::MagicAttack(float u) const {
+    Json magic = Shape(SaviourShots::kMagicAttack, "Sphere", glm::vec3(0.0f, 8.0f, 0.0f) * u,
+                       glm::vec3(0.8f * u), d_.Color("glow"));
+    SetActive(magic, false);
+    SetTag(magic, "saviourarrow");
+    SetLayer(magic, layers_("SelfArrow"));
+    AddBody(magic, true, false);
+    AddComponent(magic, "Platform.SphereCollider", {{"isTrigger", true}});
+    AddComponent(magic, "game.saviour_02_Skill",
+                 {{"Ex_Effect", "../../" + SaviourShots::kMagicExplosion}, {"collider", "."}});
+    return magic;
 }
 
 }  // namespace scenegen

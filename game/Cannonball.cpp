@@ -1,0 +1,69 @@
+#include "game/Cannonball.h"
+
+#include "game/AudioParams.h"
+#include "game/Cannon_LAUNCH.h"
+#include "game/GameControl.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "ui/AudioEnums.h"
+#include "ui/UIAudioManager.h"
+
+namespace game {
+namespace {
+
+[[maybe_unused]] const bool registered = platform::RegisterComponent<Cannonball, platform::Behaviour>(
+    "game.Cannonball", Cannonball::ObjectTreeFields());
+
+}  // namespace
+
+void Cannonball::Awake() {
+    rigidbody = gameObject().GetComponent<platform::Rigidbody>();
+    // Paths are taken while the ball still sits in its idle place; a spent ball's effect hangs elsewhere.
+    collider.get(*this);
+    Effect_Boom.get(*this);
+    ori_Parent.get(*this);
+    cannon_LAUNCH.get(*this);
+}
+
+void Cannonball::OnCollisionEnter(const platform::Collision&) {
+    if (!_landing) boom_static();
+}
+
+void Cannonball::boom_static() {
+    if (Cannon_LAUNCH* owner = cannon_LAUNCH.get(*this)) owner->IsOne = owner->sw = false;
+    _landing = true;
+    if (rigidbody) rigidbody->SetIsKinematic(true);
+    if (platform::Collider* own = collider.get(*this)) own->SetIsTrigger(true);
+    platform::Transform* effect = Effect_Boom.get(*this);
+    if (!effect) return;
+    GameControl& control = GameControl::I();
+    control.Shake_Camera();
+    effect->SetParent(control.sun.get());
+    transform().SetLocalScale(glm::vec3(0.0f));
+    effect->gameObject().SetActive(true);
+    ui::UIAudioManager::Instance().Play(ui::AudioCompositeType::Parallel, {AudioParams::AUDIO_boom});
+}
+
+void Cannonball::simulate_Refresh() {
+    if (platform::Transform* effect = Effect_Boom.get(*this)) {
+        effect->SetParent(&transform(), false);
+        effect->gameObject().SetActive(false);
+        effect->SetLocalScale(glm::vec3(1.0f));
+        effect->SetLocalPosition(glm::vec3(0.0f));
+    }
+    if (platform::Transform* idle = ori_Parent.get(*this)) transform().SetParent(idle);
+    if (rigidbody) rigidbody->SetIsKinematic(false);
+    if (platform::Collider* own = collider.get(*this)) own->SetIsTrigger(false);
+    _landing = false;
+}
+
+std::vector<platform::FieldAccessor> Cannonball::ObjectTreeFields() {
+    return {QM_TREE_REF(Cannonball, collider, collider), QM_TREE_REF(Cannonball, Effect_Boom, Effect_Boom),
+            QM_TREE_REF(Cannonball, ori_Parent, ori_Parent),
+            QM_TREE_REF(Cannonball, cannon_LAUNCH, cannon_LAUNCH)};
+}
+
+}  // namespace game

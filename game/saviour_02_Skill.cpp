@@ -1,0 +1,147 @@
+#include "game/saviour_02_Skill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+
+#include "framework/CLog.h"
+#include "game/GameControl.h"
+#include "game/GameTags.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Instantiate.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace game {
+namespace {
+
+[[maybe_unused]] const bool registered = platform::RegisterComponent<saviour_02_Skill, platform::Behaviour>(
+    "game.saviour_02_Skill", saviour_02_Skill::ObjectTreeFields());
+
+constexpr int kSiblingCycle = 10;
+constexpr float kFortressDistanceSpeed = 0.2f;
+constexpr int kHomingSpeedLow = 80;
+constexpr int kHomingSpeedEnd = 100;
+// The magic attack comes down in front of the enemy fortress.
+const glm::vec3 kMagicAimShift{0.0f, 0.0f, -50.0f};
+
+}  // namespace
+
+void saviour_02_Skill::Awake() {
+    rigidbody = gameObject().GetComponent<platform::Rigidbody>();
+    collider.get(*this);
+    Ex_Effect.get(*this);
+}
+
+bool saviour_02_Skill::IsMagicAttack() const {
+    return gameObject().name() == kMagicAttack;
+}
+
+void saviour_02_Skill::OnEnable() {
+    sw = true;
+    ballisticOffset =
+        static_cast<float>(transform().GetSiblingIndex() % kSiblingCycle) * kArcPerSibling + kArcBase;
+    counter = 0.0f;
+    Launch();
+}
+
+void saviour_02_Skill::Launch() {
+    GameControl& control = GameControl::I();
+    Cur_Target.Reset();
+    Cur_Target_Pos = glm::vec3(0.0f);
+    effect = true;
+    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
+            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    if (!control._Enemy_Fortress || !control._Fortress || !control.Self_Target || !ChooseTarget()) {
+        // Switched on, the flight would head for wherever the last aim point was.
+        sw = false;
+        return;
+    }
+    sw = true;
+    originPoint = myVirtualPosition = myPreviousPosition = transform().position();
+}
+
+bool saviour_02_Skill::ChooseTarget() {
+    const GameControl& control = GameControl::I();
+    if (IsMagicAttack()) {
+        if (!control.Enemy_Fortress_Obj) {
+            framework::CLog::Warning("没有敌方城堡，魔法攻击不落");
+            return false;
+        }
+        Cur_Target = &control.Enemy_Fortress_Obj->gameObject();
+        return true;
+    }
+    const auto& enemies = control.Cur_Enemy_heros_List;
+    const int count = static_cast<int>(enemies.size());
+    if (count == 0) {
+        framework::CLog::Warning("没有可以追踪的敌人，救世主的箭[" + gameObject().name() + "]不射");
+        return false;
+    }
+    index = transform().GetSiblingIndex() % count;
+    const auto& entry = enemies[static_cast<std::size_t>(count == 1 ? 0 : index % count)];
+    if (!entry) return false;
+    Cur_Target = &entry->gameObject();
+    return true;
+}
+
+void saviour_02_Skill::FixedUpdate() {
+    if (sw) Move(platform::Time::fixedDeltaTime());
+}
+
+void saviour_02_Skill::Move(float step) {
+    if (Cur_Target)
+        aimPoint = Cur_Target->transform().position() + (IsMagicAttack() ? kMagicAimShift : excursion);
+    counter += kClock * step;
+    const float L = glm::length(aimPoint - originPoint);
+    const float D = glm::length(aimPoint - myVirtualPosition);
+    const float t = L > 0.0f ? counter * speed / L : 1.0f;
+    myVirtualPosition = glm::mix(originPoint, aimPoint, std::clamp(t, 0.0f, 1.0f));
+    glm::vec3 placed = myVirtualPosition;
+    if (ballisticOffset > 0.0f && L > 0.0f)
+        placed.y += kArcHeight * std::sin(glm::pi<float>() * (L - D) / L) * ballisticOffset;
+    transform().SetPosition(placed);
+    transform().LookAt(myPreviousPosition);
+    myPreviousPosition = transform().position();
+}
+
+void saviour_02_Skill::OnCollisionEnter(const platform::Collision& collision) {
+    platform::SceneObject* other = collision.gameObject();
+    if (!other) return;
+    if (!IsMagicAttack()) {
+        transform().SetPosition(other->transform().position());
+        transform().SetParent(&other->transform());
+        if (rigidbody) rigidbody->SetIsKinematic(true);
+        if (platform::Collider* own = collider.get(*this)) own->SetIsTrigger(true);
+        sw = false;
+        return;
+    }
+    if (!other->CompareTag(GameTags::floor)) return;
+    Release();
+    if (rigidbody) rigidbody->SetIsKinematic(true);
+    if (platform::Collider* own = collider.get(*this)) own->SetIsTrigger(true);
+    sw = false;
+    gameObject().SetActive(false);
+    transform().SetLocalPosition(glm::vec3(0.0f));
+}
+
+void saviour_02_Skill::Release() {
+    platform::Transform* original = Ex_Effect.get(*this);
+    if (!effect || !original) return;
+    effect = false;
+    platform::SceneObject* blast = platform::Instantiate(original->gameObject(), GameControl::I().sun.get());
+    if (!blast) return;
+    blast->transform().SetPosition(transform().position());
+    blast->SetActive(true);
+}
+
+std::vector<platform::FieldAccessor> saviour_02_Skill::ObjectTreeFields() {
+    return {QM_TREE_REF(saviour_02_Skill, Ex_Effect, Ex_Effect),
+            QM_TREE_REF(saviour_02_Skill, collider, collider)};
+}
+
+}  // namespace game
