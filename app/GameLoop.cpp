@@ -190,6 +190,7 @@ std::int64_t GameLoop::RunWindowed(platform::Window& window) {
 void GameLoop::Shutdown(std::int64_t framesDone) {
     platform::Application::Quit();
     platform::Log::Info(StoppedLine(framesDone, platform::Time::unscaledTimeAsDouble()));
+    if (teardown_) teardown_();
     platform::World::Reset();
     platform::AudioMixer::Get().CloseDevice();
     platform::PlayerPrefs::Save();

@@ -24,6 +24,9 @@ public:
 
     // Runs once, before the first frame: the boot sequence plugs in here.
     void SetStartup(std::function<void()> startup) { startup_ = std::move(startup); }
+    // Runs once, after the last frame and before the world goes: the modules the boot brought up stop here,
+    // while everything they reach still exists.
+    void SetTeardown(std::function<void()> teardown) { teardown_ = std::move(teardown); }
     // The exit status of the run: 0 unless EndWith said otherwise.
     int Run();
 
@@ -44,6 +47,7 @@ private:
     Options options_;
     std::optional<platform::InputScript> script_;
     std::function<void()> startup_;
+    std::function<void()> teardown_;
     bool windowed_ = false;
     int status_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "framework/BootFailure.h"
 #include "framework/EngineFolders.h"
 #include "framework/GameConst.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/GameFrameworkLoad.h"
 #include "platform/Application.h"
 #include "platform/SceneManager.h"
@@ -25,7 +26,8 @@ void Startup::Run(GameLoop& loop) {
     resources::ServerConst::Load(settings + "ServerConst.json");
     platform::SortingLayer::Load(settings + "SortingLayers.json");
     platform::PhysicsLayers::Load(settings + "PhysicsLayers.json");
-    // The engine's built-in resources (the framework's own windows, fonts, materials) are there from the start.
+    // The engine's built-in resources (the framework's own windows, fonts, materials) are there from the
+    // start.
     platform::Resources::Mount(Application::streamingAssetsPath());
     if (!loop.windowed())
         framework::BootFailure::reported += [&loop](const std::string&) { loop.EndWith(kBootFailed); };
@@ -33,6 +35,9 @@ void Startup::Run(GameLoop& loop) {
     framework::AppBuildVersion::ShowAppBuildVersion();
     framework::GameFrameworkLoad::RegisterBootScene();
     platform::SceneManager::LoadScene(framework::GameFrameworkLoad::kSceneName);
+    // The modules stop before the process's statics go, so that nothing they still hold (a timer's sound
+    // fade, a listener) reaches a dispatcher that is already gone.
+    loop.SetTeardown([] { framework::GameFrameEntry::Shutdown(); });
 }
 
 }  // namespace app
