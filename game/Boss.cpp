@@ -322,6 +322,9 @@ void Boss::JudgmenTofDeath() {
         control.Boss_lifebar->SetFillAmount(
             control.boss_HP > 0 ? static_cast<float>(hp) / static_cast<float>(control.boss_HP) : 0.0f);
     if (isDead || hp > 0) return;
+    framework::CLog::Log("首领[" + gameObject().name() + "]倒下，血条[" +
+                         std::to_string(control.Boss_lifebar ? control.Boss_lifebar->fillAmount() : 0.0f) +
+                         "]");
     Ragdoll();
     transform().SetLocalScale(glm::vec3(kDeadScale));
     transform().SetEulerAngles(kDeadEuler);

@@ -176,6 +176,7 @@ void GamePlayUI::Initialize() {
     Data = transform ? transform->Find("Data") : nullptr;
     if (Data) Data->SetLocalScale(glm::vec3(0.0f));
     control.Fortress_Distance = FortressDistance(control.LEVEL());
+    framework::CLog::Log("敌方城堡距离[" + std::to_string(control.Fortress_Distance) + "]");
     if (control.LEVEL() <= kTutorialLevel) Show(pointList_NewHand.get(), true);
     if (control.LEVEL() > 3)
         control.ballisticOffset = std::abs(static_cast<float>(control.Fortress_Distance) * 0.005f);
@@ -790,6 +791,7 @@ void GamePlayUI::AnimateKillNotice(platform::SceneObject& notice) {
 
 void GamePlayUI::Show_BOSS_Tween() {
     if (!Boss_Show) return;
+    framework::CLog::Log("首领出场横幅");
     Show(Boss_Show.get(), true);
     startBtnSquence.Kill();
     repetBtnSquence.Kill();

@@ -55,6 +55,15 @@ TEST_F(Battle, ABattleLostShowsTheDefeatAndGoesBackToTheMainScreen) {
     EXPECT_EQ(SavedModel()["level"], 92) << "a loss keeps the level";
 }
 
+TEST_F(Battle, TheFirstBossLevelIsWonOnceTheBossLifeBarIsEmpty) {
+    const auto log = Play(kScripts + "win-boss-level-10.input", 10500);
+    EXPECT_TRUE(InOrder(log, {"战斗布置完成：关卡[10]，敌方城堡[Enemy_Castle_Boss_1]", "首领出场横幅",
+                              "玩家发射", "首领[boss]倒下，血条[0.000000]",
+                              "本局胜利，打开结算界面GameOverUI(V)", "战斗布置完成：关卡[11]"}));
+    EXPECT_EQ(Count(log, "打开结算界面"), 1);
+    EXPECT_EQ(SavedModel()["level"], 10);
+}
+
 // A frame-stepped run waits for its loads before each frame, so the same seed and script replay exactly.
 TEST_F(Battle, TheSameSeedAndScriptGiveTheSameLogAndTheSameSave) {
     std::vector<std::vector<std::string>> logs;
