@@ -1,67 +1,24 @@
 // The game coming up in the quellmoor executable, headless on the packaged content: its log, the battle it
 // builds, an upgrade bought on the main screen and a second run that finds it.
-#include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/EncryptedFileStore.h"
-#include "tests/app/QuellmoorProcess.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/app/LogEntries.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-using app_tests::RunQuellmoor;
-using testing_support::ReadText;
-using testing_support::TempFolder;
+using app_tests::Count;
+using app_tests::Entries;
+using app_tests::InOrder;
 using testing_support::WriteText;
 
-std::vector<std::string> Entries(const std::string& path) {
-    std::vector<std::string> entries;
-    std::istringstream in(ReadText(path));
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("[", 0) == 0) entries.push_back(line);
-    return entries;
-}
-
-::testing::AssertionResult InOrder(const std::vector<std::string>& entries,
-                                   const std::vector<std::string>& fragments) {
-    auto at = entries.begin();
-    for (const auto& fragment : fragments) {
-        at =
-            std::find_if(at, entries.end(), [&](const std::string& e) { return e.find(fragment) != e.npos; });
-        if (at == entries.end())
-            return ::testing::AssertionFailure() << "missing or out of order: " << fragment;
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-int Count(const std::vector<std::string>& entries, const std::string& fragment) {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                          [&](const std::string& e) { return e.find(fragment) != e.npos; }));
-}
-
-class GameStart : public ::testing::Test {
-protected:
-    std::string Log() const { return folder / "engine.log"; }
-    app_tests::Result Run(std::vector<std::string> args) {
-        std::filesystem::remove(Log());
-        args.insert(args.end(), {"--headless", "--seed", "7", "--log", Log(), "--data-dir", folder / "data"});
-        return RunQuellmoor(args);
-    }
-    nlohmann::json SavedModel() const {
-        const std::string text = framework::EncryptedFileStore::ReadGameData(
-            std::string(folder / "data") + "/LocalFile/Quellmoor/GameModel.txt");
-        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
-    }
-
-    TempFolder folder;
-};
+class GameStart : public app_tests::HeadlessGame {};
 
 TEST_F(GameStart, TheGameComesUpInOrderAndBuildsTheFirstLevelUnderTheMainScreen) {
     const auto result = Run({"--frames", "150"});
