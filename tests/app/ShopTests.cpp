@@ -223,7 +223,9 @@ TEST_F(Shop, FreePacksForVideosStopAtThreeADay) {
                        {10.0, VideoButton(1)}, {16.0, VideoButton(0)}, {22.0, VideoButton(1)}};
     const auto first = Play(1560, taps);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(Count(Entries(Log()), "今日免费礼包次数已用完:free_stone"), 1);
+    const auto log = Entries(Log());
+    EXPECT_EQ(Count(log, "调用安卓showVideoStatic"), 4);
+    EXPECT_EQ(Count(log, "今日免费礼包次数已用完:free_stone"), 1);
     auto saved = SavedModel();
     EXPECT_EQ(saved["gold"], kNewPlayerGold + 2 * 500);
     EXPECT_EQ(saved["stone"], 50);
@@ -231,6 +233,7 @@ TEST_F(Shop, FreePacksForVideosStopAtThreeADay) {
 
     const auto second = Play(600, {{3.0, kShopButton}, {3.5, kPacksTab}, {4.0, VideoButton(2)}});
     ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Count(Entries(Log()), "调用安卓showVideoStatic"), 0) << "the mask takes the tap";
     saved = SavedModel();
     EXPECT_EQ(saved["Shop_LookADS_Count"], 3);
     EXPECT_EQ(saved["gold"], kNewPlayerGold + 2 * 500);
