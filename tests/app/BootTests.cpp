@@ -1,5 +1,4 @@
 // The quellmoor executable booting headless on the packaged content, as its log file tells it.
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
