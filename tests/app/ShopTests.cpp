@@ -120,6 +120,18 @@ TEST_F(Shop, APaidPacksGoodsAreSavedBeforeTheGameCanBeKilled) {
     EXPECT_EQ(SavedModel()["gold"], kNewPlayerGold + 5000);
 }
 
+// A pack paid while the game was gone (killed between the payment and the grant) is granted by the next run's
+// poll of undelivered orders, once: the confirmation takes it off the platform's list before the next poll.
+TEST_F(Shop, APackPaidButNeverDeliveredIsGrantedOnceByThePoll) {
+    const auto result =
+        Play(1200, {}, {{"order", {{"failedOrders", {UndeliveredOrder("quellmoor.goldpack")}}}}});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto log = Entries(Log());
+    EXPECT_EQ(Count(log, std::string(kGranted) + ",productID=[quellmoor.goldpack]"), 1);
+    EXPECT_EQ(Count(log, "调用安卓buySuccessCallBackFormUserStatic: orderId[paid-0]"), 1);
+    EXPECT_EQ(SavedModel()["gold"], kNewPlayerGold + 5000);
+}
+
 struct FailedOrder {
     const char* name;
     json order;
