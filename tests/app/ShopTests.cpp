@@ -48,8 +48,8 @@ constexpr int kNewPlayerGold = 1500;
 constexpr const char* kRemoveAds = "orvandel.removeads";
 constexpr const char* kGranted = "IAP:获得商品";
 
-// A platform order paid in an earlier run whose delivery the game never confirmed.
-json UndeliveredOrder(const std::string& product) {
+// A platform order for the product, paid and not confirmed by the game: undelivered, or to be restored.
+json PaidOrder(const std::string& product) {
     return {{"orderNo", "paid-0"}, {"prodId", product}, {"platStatus", "1"}, {"clientStatus", "0"}};
 }
 
@@ -123,8 +123,7 @@ TEST_F(Shop, APaidPacksGoodsAreSavedBeforeTheGameCanBeKilled) {
 // A pack paid while the game was gone (killed between the payment and the grant) is granted by the next run's
 // poll of undelivered orders, once: the confirmation takes it off the platform's list before the next poll.
 TEST_F(Shop, APackPaidButNeverDeliveredIsGrantedOnceByThePoll) {
-    const auto result =
-        Play(1200, {}, {{"order", {{"failedOrders", {UndeliveredOrder("quellmoor.goldpack")}}}}});
+    const auto result = Play(1200, {}, {{"order", {{"failedOrders", {PaidOrder("quellmoor.goldpack")}}}}});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto log = Entries(Log());
     EXPECT_EQ(Count(log, std::string(kGranted) + ",productID=[quellmoor.goldpack]"), 1);
@@ -173,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Nothing on the screens buys remove-ads; a payment for it that was not delivered (the game closed during the
 // payment) comes through the game's poll of undelivered orders while the main screen shows.
 TEST_F(Shop, RemoveAdsPaidEarlierArrivesSwitchesAdvertsOffAndTheyStayOffAfterARestart) {
-    const auto first = Play(600, {}, {{"order", {{"failedOrders", {UndeliveredOrder(kRemoveAds)}}}}});
+    const auto first = Play(600, {}, {{"order", {{"failedOrders", {PaidOrder(kRemoveAds)}}}}});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const auto log = Entries(Log());
     EXPECT_EQ(Count(log, std::string("IAP:新增非消耗性道具：") + kRemoveAds), 1);
@@ -191,7 +190,7 @@ TEST_F(Shop, RemoveAdsPaidEarlierArrivesSwitchesAdvertsOffAndTheyStayOffAfterARe
 // A remove-ads purchase that reached the purchase record while no screen listened (the bridge's state lost,
 // as an earlier version left it) switches adverts off when the main screen next opens.
 TEST_F(Shop, TheMainScreenSwitchesAdvertsOffForARemoveAdsPurchaseItWasNotToldOf) {
-    ASSERT_EQ(Play(600, {}, {{"order", {{"failedOrders", {UndeliveredOrder(kRemoveAds)}}}}}).exitCode, 0);
+    ASSERT_EQ(Play(600, {}, {{"order", {{"failedOrders", {PaidOrder(kRemoveAds)}}}}}).exitCode, 0);
     ASSERT_EQ(OwnedProducts(), std::vector<std::string>{kRemoveAds});
     std::filesystem::remove(UserData("QuellmoorCashData.txt"));
     ASSERT_EQ(RemoveAdsState(), 0);
@@ -210,7 +209,7 @@ TEST_F(Shop, ARestoredRemoveAdsPurchaseSwitchesAdvertsOffAndIsRecorded) {
         int removeAdsState;
     };
     const std::vector<Case> cases = {
-        {"remove-ads", {UndeliveredOrder(kRemoveAds)}, {kRemoveAds}, 1},
+        {"remove-ads", {PaidOrder(kRemoveAds)}, {kRemoveAds}, 1},
         {"nothing", json::array(), {}, 0},
     };
     for (const auto& c : cases) {
