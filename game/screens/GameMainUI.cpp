@@ -10,6 +10,7 @@
 #include "game/GameEvent.h"
 #include "game/SimulateArrow.h"
 #include "game/screens/IapEvent.h"
+#include "game/screens/IapNewControl.h"
 #include "platform/SceneObject.h"
 #include "platform/TypeInfo.h"
 #include "platform/tween/TransformTweens.h"
@@ -129,6 +130,7 @@ void GameMainUI::Awake() {
     if (_args && control.LEVEL() == kRatingLevel)
         if (auto* users = sdk::AppUserManager::Instance()) users->ShowEvaluate_M(nullptr);
     Listen();
+    KeepAdsRemoved();
     framework::MsgDispatcher::SendMessage(game::GameEvent::REFRESH_GOLD);
     shop_refresh();
     BindVideoButtons();
@@ -333,6 +335,14 @@ void GameMainUI::onAdsBuySuccess(const framework::MsgArgs& args) {
     if (!args || args->empty()) return;
     const auto* product = std::any_cast<std::string>(&args->front());
     if (!product || *product != productId) return;
+    if (auto* ads = sdk::AdsManager::Instance()) ads->SetRemoveAds_M();
+}
+
+// A remove-ads purchase granted while this screen was closed was announced to no one; the purchase record
+// kept by the purchase procedure still holds it.
+void GameMainUI::KeepAdsRemoved() {
+    sdk::Commodity owned;
+    if (!game::IapNewControl::Instance().TryGetCommodity(productId, owned)) return;
     if (auto* ads = sdk::AdsManager::Instance()) ads->SetRemoveAds_M();
 }
 

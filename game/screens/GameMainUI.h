@@ -103,6 +103,7 @@ private:
     void TakeTables();
     void BindUpgradeButtons();
     void Listen();
+    void KeepAdsRemoved();
     void BindVideoButtons();
     void RebuildLevelNodes();
     void ShowLevelPath();

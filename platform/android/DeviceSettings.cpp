@@ -23,7 +23,7 @@ const char* const kBuiltIn = R"json({
   "order": {
     "starts": true, "outcome": "success", "errorMsg": "payment cancelled",
     "startDelay": 0.5, "payDelay": 1.5, "pollDelay": 0.2,
-    "failedOrders": [], "fixOrders": [], "restoreOrders": []
+    "failedOrders": [], "fixOrders": [], "restoreOrders": [], "pushesRestore": false, "restorePushDelay": 1.0
   },
   "subscriptions": {},
   "login": { "code": 1, "userInfo": "", "delay": 0.5 },

@@ -28,7 +28,8 @@ double Now() {
 
 PaymentService::PaymentService(Device& device) : device_(device) {
     const char* const g = kGameActHelper;
-    device.DefineAnswer<bool>(g, "isSupportPayStatic");
+    device.DeclareAnswer<bool>("isSupportPayStatic");
+    device.Define<bool()>(g, "isSupportPayStatic", [this] { return SupportsPay(); });
     device.DefineAnswer<bool>(g, "isNeedResotreStatic");
     device.DefineAnswer<std::int32_t>(g, "getZhifuCheckIntervalStatic");
     device.Define<bool(std::string)>(g, "hasUnFinishOrderStatic", [this](const std::string& productId) {
@@ -56,6 +57,7 @@ void PaymentService::Reset() {
     unconfirmed_.reset();
     fixes_.reset();
     nextOrder_ = 1;
+    restorePushed_ = false;
 }
 
 std::vector<PaymentService::Order>& PaymentService::Unconfirmed() {
@@ -123,11 +125,25 @@ void PaymentService::ConfirmFix(const std::string& orderId) {
     std::erase_if(Fixes(), [&](const ordered_json& o) { return OrderNo(o) == orderId; });
 }
 
-void PaymentService::AnswerRestore() {
+// The game asks this when its purchase flow starts; a store that pushes restorable purchases (as after a
+// reinstall) does it once, that long after the first question.
+bool PaymentService::SupportsPay() {
     const auto& s = device_.settings();
+    if (!restorePushed_ && s.Flag("order", "pushesRestore")) {
+        restorePushed_ = true;
+        PostRestore(s.Seconds("order", "restorePushDelay"));
+    }
+    return s.Answer<bool>("isSupportPayStatic");
+}
+
+void PaymentService::AnswerRestore() {
+    PostRestore(device_.settings().Seconds("order", "pollDelay"));
+}
+
+void PaymentService::PostRestore(double delaySeconds) {
     ordered_json list = ordered_json::array();
-    for (const auto& o : OrdersOf(s.Value("order", "restoreOrders"))) list.push_back(o);
-    device_.Post("startRestoreStaticCallback", list, s.Seconds("order", "pollDelay"));
+    for (const auto& o : OrdersOf(device_.settings().Value("order", "restoreOrders"))) list.push_back(o);
+    device_.Post("startRestoreStaticCallback", list, delaySeconds);
 }
 
 void PaymentService::AnswerSubscription(const std::string& productId) {

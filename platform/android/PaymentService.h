@@ -13,7 +13,8 @@ class Device;
 // The store payments as the phone's SDK runs them. An order starts ("startNewOrderCallback"), then is paid or
 // fails; a paid order stays on the platform's list of unconfirmed orders until the game confirms delivery,
 // and that list answers the failed-orders poll. Repaired orders, restorable purchases and subscription
-// states come from the settings.
+// states come from the settings; the restorable purchases answer a restore request and, when the settings
+// say so, are also pushed once unasked.
 class PaymentService {
 public:
     explicit PaymentService(Device& device);
@@ -30,7 +31,9 @@ private:
     void AnswerFailedOrders();
     void AnswerFixOrders();
     void ConfirmFix(const std::string& orderId);
+    bool SupportsPay();
     void AnswerRestore();
+    void PostRestore(double delaySeconds);
     void AnswerSubscription(const std::string& productId);
     bool HasUnfinishedOrder(const std::string& productId);
     std::vector<Order>& Unconfirmed();
@@ -41,6 +44,7 @@ private:
     std::optional<std::vector<Order>> unconfirmed_;
     std::optional<std::vector<nlohmann::ordered_json>> fixes_;
     int nextOrder_ = 1;
+    bool restorePushed_ = false;
 };
 
 }  // namespace platform::android

@@ -1,11 +1,14 @@
 // Battles fought in the quellmoor executable, headless on the packaged content, from the scripts a person
 // can replay with scripts/play: a win of the first level, a loss, the same run twice and a restart.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include "tests/app/GameRun.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/app/LogEntries.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -18,12 +21,13 @@ using testing_support::WriteText;
 const std::string kScripts = std::string(QUELLMOOR_SOURCE_DIR) + "/scripts/battles/";
 const std::string kDebugDevice = std::string(QUELLMOOR_SOURCE_DIR) + "/content/device/debug.json";
 
-class Battle : public app_tests::GameRun {
+class Battle : public app_tests::HeadlessGame {
 protected:
+    Battle() { seed = "1"; }
     // A scripted run on the debug device, whose answer keeps the game's own log on after start-up.
     std::vector<std::string> Play(const std::string& script, int frames) {
         const auto result =
-            Run({"--device", kDebugDevice, "--input", script, "--frames", std::to_string(frames)}, "1");
+            Run({"--device", kDebugDevice, "--input", script, "--frames", std::to_string(frames)});
         EXPECT_EQ(result.exitCode, 0) << result.output;
         return Entries(Log());
     }

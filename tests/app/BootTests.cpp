@@ -1,5 +1,4 @@
 // The quellmoor executable booting headless on the packaged content, as its log file tells it.
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -8,45 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/LogEntries.h"
 #include "tests/app/QuellmoorProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
+using app_tests::Count;
+using app_tests::Entries;
+using app_tests::InOrder;
 using app_tests::RunQuellmoor;
 using testing_support::ReadText;
 using testing_support::TempFolder;
 using testing_support::WriteText;
 
 constexpr int kBootFailed = 3;
-
-// The log file's entries: "[Type] text", a framework line's filter line dropped.
-std::vector<std::string> Entries(const std::string& path) {
-    std::vector<std::string> entries;
-    std::istringstream in(ReadText(path));
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("[", 0) == 0) entries.push_back(line);
-    return entries;
-}
-
-// Whether every fragment appears in a later entry than the one before.
-::testing::AssertionResult InOrder(const std::vector<std::string>& entries,
-                                   const std::vector<std::string>& fragments) {
-    auto at = entries.begin();
-    for (const auto& fragment : fragments) {
-        at =
-            std::find_if(at, entries.end(), [&](const std::string& e) { return e.find(fragment) != e.npos; });
-        if (at == entries.end())
-            return ::testing::AssertionFailure() << "missing or out of order: " << fragment;
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-int Count(const std::vector<std::string>& entries, const std::string& fragment) {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                          [&](const std::string& e) { return e.find(fragment) != e.npos; }));
-}
 
 // The frame a boot progress entry names: "...[<module>]<middle>，第<frame>帧".
 int FrameOf(const std::vector<std::string>& entries, const std::string& prefix) {

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/GameRun.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/app/LogEntries.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -17,7 +18,7 @@ using app_tests::Entries;
 using app_tests::InOrder;
 using testing_support::WriteText;
 
-using GameStart = app_tests::GameRun;
+class GameStart : public app_tests::HeadlessGame {};
 
 TEST_F(GameStart, TheGameComesUpInOrderAndBuildsTheFirstLevelUnderTheMainScreen) {
     const auto result = Run({"--frames", "150"});

@@ -47,6 +47,14 @@ void Quellmoor::Signal(int signal) {
     ::kill(pid_, signal);
 }
 
+bool Quellmoor::WaitFor(const std::string& fragment) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (output.find(fragment) == std::string::npos) {
+        if (!ReadSome() || std::chrono::steady_clock::now() > deadline) return false;
+    }
+    return true;
+}
+
 int Quellmoor::Wait() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (ReadSome()) {

@@ -20,6 +20,8 @@ public:
     Quellmoor& operator=(const Quellmoor&) = delete;
 
     void Signal(int signal);
+    // Reads the output until it holds the fragment; false when the output ends first or a minute passes.
+    bool WaitFor(const std::string& fragment);
     // The exit status, after reading all output; -1 when the output does not end within a minute.
     int Wait();
 

@@ -104,6 +104,31 @@ TEST_F(DevicePaymentTest, ListsFromTheDeviceFileUntilConfirmed) {
               json::array({{{"orderNo", "R1"}, {"prodId", "orvandel.removeads"}, {"platStatus", "1"}}}));
 }
 
+// A store that pushes restorable purchases does so once, after the game's first question whether it can pay.
+TEST_F(DevicePaymentTest, RestorablePurchasesArePushedOnceWhenTheStoreDoesSo) {
+    const json restorable = json::array({{{"orderNo", "R1"}, {"prodId", "orvandel.removeads"}}});
+    for (const bool pushes : {false, true}) {
+        SCOPED_TRACE(pushes);
+        device().Reset();
+        ASSERT_TRUE(device().Apply(
+            {{"answers", {{"isSupportPayStatic", true}}},
+             {"order",
+              {{"pushesRestore", pushes}, {"restorePushDelay", 1.0}, {"restoreOrders", restorable}}}}));
+        recorder->received.clear();
+        EXPECT_TRUE(GameActHelper().CallStatic<bool>("isSupportPayStatic"));
+        RunSeconds(0.9);
+        EXPECT_TRUE(recorder->received.empty());
+        EXPECT_TRUE(GameActHelper().CallStatic<bool>("isSupportPayStatic"));
+        RunSeconds(3.0);
+        if (!pushes) {
+            EXPECT_TRUE(recorder->received.empty());
+            continue;
+        }
+        ASSERT_EQ(recorder->Methods(), std::vector<std::string>{"startRestoreStaticCallback"});
+        EXPECT_EQ(Payload(0), restorable);
+    }
+}
+
 TEST_F(DevicePaymentTest, SubscriptionStateComesFromTheDeviceFile) {
     ASSERT_TRUE(device().Apply(
         {{"subscriptions", {{"sub.month", {{"iStatue", "1"}, {"expiresDate", "2030-01-01"}}}}}}));
