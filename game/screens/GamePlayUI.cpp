@@ -21,6 +21,7 @@
 #include "platform/tween/GraphicTweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,7 @@
 #include "resources/ResourcesInfo.h"
 #include "sdk/AdsManager.h"
 #include "sdk/UIVideoBtn.h"
+#include "ui/ClickIsOverUI.h"
 #include "ui/UIAudioManager.h"
 #include "ui/UIExtension.h"
 #include "ui/UIModule.h"
@@ -412,6 +414,9 @@ void GamePlayUI::Revert_Btn() {
 void GamePlayUI::onDown(float x, float y) {
     GameControl& control = GameControl::I();
     if (control._Bout != Bout::self) return;
+    // A press on a button (a skill, the restart) is the button's: as a drag it would be a cancelled shot,
+    // whose pop of the skill buttons takes the pressed button away before its click.
+    if (OverOwnButton(x, y)) return;
     Show(Mask.get(), false);
     _IsTouching = true;
     Star_Pos2 = {x, y};
@@ -422,6 +427,11 @@ void GamePlayUI::onDown(float x, float y) {
     Send(GameEvent::REFRESH_ONSELF);
     PlaySound(kSoundShoot);
     if (Last_Data) Last_Data->transform().SetLocalScale(glm::vec3(control.angle != 0.0f ? 1.0f : 0.0f));
+}
+
+bool GamePlayUI::OverOwnButton(float x, float y) const {
+    const auto* canvas = sceneObject ? sceneObject->GetComponent<platform::Canvas>() : nullptr;
+    return canvas && ui::ClickIsOverUI::Instance().IsPointerOverUIObject(*canvas, {x, y});
 }
 
 void GamePlayUI::onMove(float x, float y) {

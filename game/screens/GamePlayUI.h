@@ -137,6 +137,8 @@ private:
     void BindControls();
     void BindVideo(sdk::UIVideoBtn* button, void (GamePlayUI::*handler)(bool));
     void Listen(bool on);
+    // Whether the point lies on one of this screen's own buttons.
+    bool OverOwnButton(float x, float y) const;
     void Aim(float x, float y);
     void Launch();
     void KeepLastShot();

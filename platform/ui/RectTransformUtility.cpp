@@ -28,6 +28,9 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const glm::vec2& screenPoint,
                                                               const CanvasCamera* camera,
                                                               glm::vec2& localPoint) {
+    // A rect scaled to nothing along an axis covers no point of the screen.
+    const glm::vec3 scale = rect.lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     glm::vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
     localPoint = glm::vec2(rect.InverseTransformPoint(world));

@@ -68,6 +68,19 @@ TEST_F(Battle, TheFirstBossLevelIsWonOnceTheBossLifeBarIsEmpty) {
     EXPECT_EQ(SavedModel()["level"], 10);
 }
 
+TEST_F(Battle, EachOwnedSaviourSkillAndTheBombVideoAreSpentOnceAndSaved) {
+    const auto log = Play(kScripts + "skills-level-26.input", 3900);
+    EXPECT_TRUE(InOrder(
+        log, {"战斗布置完成：关卡[26]", "MainMenu/GamePlayUI", "调用安卓showVideoStatic", "玩家发射"}));
+    const auto saved = SavedModel();
+    ASSERT_TRUE(saved["saviourList"].is_array());
+    for (const auto& saviour : saved["saviourList"]) {
+        EXPECT_EQ(saviour["Is_Own"], 1) << saviour["id"];
+        EXPECT_EQ(saviour["skill_count"], 0) << saviour["id"] << ": its one use was spent";
+    }
+    EXPECT_EQ(saved["boomprop_Count"], 333333 + 1) << "a new player's bomb props and the video's";
+}
+
 // A frame-stepped run waits for its loads before each frame, so the same seed and script replay exactly.
 TEST_F(Battle, TheSameSeedAndScriptGiveTheSameLogAndTheSameSave) {
     std::vector<std::vector<std::string>> logs;

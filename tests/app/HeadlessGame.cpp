@@ -16,9 +16,16 @@ std::vector<std::string> HeadlessGame::RunArguments(std::vector<std::string> arg
     return args;
 }
 
+std::string HeadlessGame::ModelPath() const {
+    return DataDir() + "/LocalFile/Quellmoor/GameModel.txt";
+}
+
+void HeadlessGame::Save(const nlohmann::json& model) const {
+    framework::EncryptedFileStore::SaveGameData(ModelPath(), model.dump());
+}
+
 nlohmann::json HeadlessGame::SavedModel() const {
-    const std::string text =
-        framework::EncryptedFileStore::ReadGameData(DataDir() + "/LocalFile/Quellmoor/GameModel.txt");
+    const std::string text = framework::EncryptedFileStore::ReadGameData(ModelPath());
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
 }
 

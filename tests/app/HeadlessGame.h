@@ -23,6 +23,10 @@ protected:
     std::vector<std::string> RunArguments(std::vector<std::string> args) const;
     // The saved game model; null when there is no save.
     nlohmann::json SavedModel() const;
+    // Writes the game model's save, as the game would find it on its next start.
+    void Save(const nlohmann::json& model) const;
+
+    std::string ModelPath() const;
 
     testing_support::TempFolder folder;
     // The random source's start of every run.

@@ -87,10 +87,6 @@ protected:
             keys.push_back(c.at("GameKey"));
         return keys;
     }
-    void Save(const json& model) const {
-        framework::EncryptedFileStore::SaveGameData(DataDir() + "/LocalFile/Quellmoor/GameModel.txt",
-                                                    model.dump());
-    }
 };
 
 const Taps kBuyGoldPack = {{3.0, kShopButton}, {3.5, kPacksTab}, {4.0, BuyButton(0)}};

@@ -61,6 +61,7 @@ TEST(GamePlayDrag, TheFortressDistanceIsFixedForTheFirstLevelsAndDrawnLater) {
     }
 }
 
+// The drags start at the top right, away from the buttons wherever this fixture's layout puts them.
 class GamePlayTest : public game_tests::ShopTest {
 protected:
     void SetUp() override {
@@ -171,24 +172,24 @@ TEST_F(GamePlayTest, ALevelWithoutItsRowGoesBackToTheMainScreen) {
 TEST_F(GamePlayTest, TheDragShowsItsForceAndAngleAndAWeakReleaseCancels) {
     auto play = OpenInTurn();
     ASSERT_TRUE(play);
-    play->onDown(400, 700);
-    play->onMove(250, 700);
+    play->onDown(600, 1000);
+    play->onMove(450, 1000);
     EXPECT_EQ(TextOf(*play, "FORCE"), "50%");
     EXPECT_EQ(TextOf(*play, "ANGLE"), "0°");
     EXPECT_FLOAT_EQ(Control().F, 45.0f);
-    play->onMove(400, 400);
+    play->onMove(600, 700);
     EXPECT_EQ(TextOf(*play, "FORCE"), "100%");
     EXPECT_EQ(TextOf(*play, "ANGLE"), "90°");
-    play->onMove(300, 800);
+    play->onMove(500, 1100);
     EXPECT_EQ(TextOf(*play, "ANGLE"), "-20°") << "above the start, never below -20";
     const std::string lastShot = TextOf(*play, "Last_Data");
-    play->onMove(352, 700);
-    play->onUp(352, 700);
+    play->onMove(552, 1000);
+    play->onUp(552, 1000);
     EXPECT_TRUE(launches.empty()) << "a displayed force of 16 launches nothing";
     EXPECT_EQ(TextOf(*play, "Last_Data"), lastShot);
     EXPECT_EQ(Control()._Bout, Bout::self);
-    play->onDown(400, 700);
-    play->onUp(400, 700);
+    play->onDown(600, 1000);
+    play->onUp(600, 1000);
     EXPECT_TRUE(launches.empty()) << "a tap cancels like a weak drag";
 }
 
@@ -196,7 +197,7 @@ TEST_F(GamePlayTest, AGoodAimLaunchesHomingAndAFlatOneLaunchesPlainly) {
     auto play = OpenInTurn();
     ASSERT_TRUE(play);
     // 22.5 degrees gives an aim share of 50, so 60 pixels of drag put the aim on the enemy fortress at -40.
-    const glm::vec2 start(400, 700);
+    const glm::vec2 start(600, 1000);
     const auto along = [&](float degrees, float length) {
         return start + glm::vec2(-std::cos(glm::radians(degrees)), -std::sin(glm::radians(degrees))) * length;
     };
@@ -222,7 +223,7 @@ TEST_F(GamePlayTest, TouchesOutsideThePlayersTurnStartNothing) {
     auto play = OpenInTurn();
     ASSERT_TRUE(play);
     Control()._Bout = Bout::enemy;
-    Drag(*play, {400, 700}, {250, 600});
+    Drag(*play, {600, 1000}, {450, 900});
     EXPECT_TRUE(launches.empty());
     EXPECT_FALSE(play->_IsTouching);
     EXPECT_EQ(TextOf(*play, "FORCE"), "0%");
@@ -231,8 +232,8 @@ TEST_F(GamePlayTest, TouchesOutsideThePlayersTurnStartNothing) {
 TEST_F(GamePlayTest, ThePreviewPutsItsLargestDotOnTheOriginAndTheSmallestOnTheLastPoint) {
     auto play = OpenInTurn();
     ASSERT_TRUE(play);
-    play->onDown(400, 700);
-    play->onMove(300, 600);
+    play->onDown(600, 1000);
+    play->onMove(500, 900);
     ASSERT_EQ(play->point_List.size(), 21u);
     const auto& dots = play->_iamges;
     ASSERT_FALSE(dots.empty());

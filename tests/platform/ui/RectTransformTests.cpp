@@ -148,4 +148,20 @@ TEST_F(RectTransformTest, ScreenPointsConvertToLocalPointsAndBack) {
     EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, box->position()), glm::vec2(200, 300));
 }
 
+// A button that pops out scales to nothing; it must stop taking the touches of the whole screen.
+TEST_F(RectTransformTest, ARectScaledToNothingContainsNoScreenPoint) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* box = MakeRect("Box", canvas->rectTransform(), {0, 0}, {0, 0}, {100, 50}, {200, 300});
+    for (const glm::vec3& scale :
+         {glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 1.0f), glm::vec3(1.0f, 0.0f, 1.0f)}) {
+        box->SetLocalScale(scale);
+        glm::vec2 local;
+        EXPECT_FALSE(
+            RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, {200, 300}, nullptr, local));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*box, {600, 900}, nullptr));
+    }
+    box->SetLocalScale(glm::vec3(1.0f));
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*box, {200, 300}, nullptr));
+}
+
 }  // namespace
