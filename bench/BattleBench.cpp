@@ -1,11 +1,12 @@
 // The first level fought to a win in this process, headless, frame by frame, on the packaged content: the
 // game boots as the executable does with a fixed seed, and the repository's scripted win plays through the
 // scripted input. From the start tap until the result screen opens it measures each whole frame, the physics
-// of each fixed step (the engine's step and its contact callbacks), the game logic and framework (the frame
-// without them; a headless frame draws nothing), a bare Bullet world stepped over the same bodies, and the
-// software render of every tenth frame at 720x1280. Prints medians and worst cases in microseconds, the peak
-// resident memory, and the targets beside them: game logic and framework <= 167 us a frame, physics within
-// 1.3x of bare Bullet, render <= 8 ms, peak RSS <= 150 MB.
+// of each fixed step (the engine's step, and the contact callbacks after it), the game logic and framework
+// (the frame without the physics; a headless frame draws nothing), a bare Bullet world stepped over the same
+// bodies beside the engine's step, and the software render of every tenth frame at 720x1280. Prints medians
+// and worst cases in microseconds, the peak resident memory, and the targets beside them: game logic and
+// framework <= 167 us a frame, the physics step within 1.3x of bare Bullet, render <= 8 ms, peak RSS <= 150
+// MB. The reported time is the sum of the battle's frames.
 #include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "framework/GameConst.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/GameFrameworkLoad.h"
+#include "game/GameControl.h"
 #include "game/screens/GameOverUI.h"
 #include "platform/Application.h"
 #include "platform/FrameRenderer.h"
@@ -337,7 +339,8 @@ bool ResultScreenOpen() {
     return windows && windows->GetUI<Quellmoor::UI::MainMenu::GameOverUI>();
 }
 
-// The UI laid out and drawn at the screenshot's size, as the screenshot of the executable renders it.
+// Everything a frame draws (world, UI, GUI) at the screenshot's size, as the executable's screenshot renders
+// it, without writing the file.
 double RenderMicros(platform::SoftwareFrame& frame) {
     const glm::ivec2 screen = platform::UIScreen::size();
     const auto start = Clock::now();
@@ -397,9 +400,12 @@ void WinLevelOne(benchmark::State& state) {
         const auto input = BootAsTheExecutable(folder / "persistent", std::move(script));
         BareBullet bare;
         platform::SoftwareFrame canvas(kRenderWidth, kRenderHeight);
+        if (!canvas.valid()) {
+            state.SkipWithError(("no software renderer: " + canvas.error()).c_str());
+            break;
+        }
         Figures figures;
         bool inBattle = false;
-        const auto started = Clock::now();
         while (!ResultScreenOpen() && platform::Time::unscaledTimeAsDouble() < kGiveUpSeconds) {
             platform::MainThread::WaitForIdle(kIdleWaitSeconds);
             physics.TakeFrame();
@@ -421,9 +427,15 @@ void WinLevelOne(benchmark::State& state) {
                 figures.bare.push_back(bare.StepMicros(platform::Time::fixedDeltaTime()));
             if (figures.frame.size() % kRenderEvery == 0) figures.render.push_back(RenderMicros(canvas));
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
+        double battleMicros = 0.0;
+        for (const double frame : figures.frame) battleMicros += frame;
+        state.SetIterationTime(battleMicros / 1e6);
         if (!ResultScreenOpen()) {
             state.SkipWithError("the result screen did not open");
+            break;
+        }
+        if (game::GameControl::I().GameState != game::GameState::GameWin) {
+            state.SkipWithError("the battle was not won");
             break;
         }
         Report(state, figures, physics);
