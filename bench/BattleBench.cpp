@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/APPInfo.h"
@@ -261,30 +263,35 @@ private:
 };
 
 // Clock readings around the physics of each fixed step. The first hooks of the step phases are ours, the
-// engine's physics hooks come next, and the last contact hook is ours again.
+// engine's physics hooks come next, and the last contact hook is ours again. Work to be done just before each
+// engine step runs in the first hook, and its time is kept aside from the frame's.
 class PhysicsTimer {
 public:
-    PhysicsTimer() {
+    struct Frame {
+        Clock::duration physics{};
+        Clock::duration aside{};
+    };
+
+    explicit PhysicsTimer(std::function<void()> beforeEachStep) : beforeEachStep_(std::move(beforeEachStep)) {
         auto& world = platform::World::Get();
-        world.AddPhaseHook(platform::FramePhase::PhysicsStep, [this] { stepStart_ = Clock::now(); });
+        world.AddPhaseHook(platform::FramePhase::PhysicsStep, [this] {
+            const auto before = Clock::now();
+            beforeEachStep_();
+            stepStart_ = Clock::now();
+            frame_.aside += stepStart_ - before;
+        });
         world.AddPhaseHook(platform::FramePhase::AfterPhysicsStep, [this] { stepEnd_ = Clock::now(); });
         platform::PhysicsWorld::Get();  // its hooks after the first two
         world.AddPhaseHook(platform::FramePhase::AfterPhysicsStep, [this] {
             const auto now = Clock::now();
             step_.push_back(Micros(stepEnd_ - stepStart_));
             contacts_.push_back(Micros(now - stepEnd_));
-            inFrame_ += now - stepStart_;
-            ++stepsInFrame_;
+            frame_.physics += now - stepStart_;
         });
     }
 
-    // Starts a frame's count; answers the physics time and the fixed steps of the frame before.
-    std::pair<Clock::duration, int> TakeFrame() {
-        const auto taken = std::make_pair(inFrame_, stepsInFrame_);
-        inFrame_ = {};
-        stepsInFrame_ = 0;
-        return taken;
-    }
+    // Starts a frame's count; answers that of the frame before.
+    Frame TakeFrame() { return std::exchange(frame_, Frame{}); }
     void Forget() {
         step_.clear();
         contacts_.clear();
@@ -294,10 +301,10 @@ public:
     const std::vector<double>& contacts() const { return contacts_; }
 
 private:
+    std::function<void()> beforeEachStep_;
     Clock::time_point stepStart_;
     Clock::time_point stepEnd_;
-    Clock::duration inFrame_{};
-    int stepsInFrame_ = 0;
+    Frame frame_;
     std::vector<double> step_;
     std::vector<double> contacts_;
 };
@@ -394,37 +401,39 @@ void WinLevelOne(benchmark::State& state) {
     for (auto _ : state) {
         testing_support::TempFolder folder;
         platform::World::Reset();
-        PhysicsTimer physics;
+        Figures figures;
+        bool inBattle = false;
+        // The bare world takes the bodies as the engine is about to step them, and steps them first.
+        BareBullet bare;
+        PhysicsTimer physics([&] {
+            if (!inBattle) return;
+            bare.Follow(platform::PhysicsWorld::Get().bulletWorld());
+            figures.bareBodies = std::max(figures.bareBodies, bare.size());
+            figures.bare.push_back(bare.StepMicros(platform::Time::fixedDeltaTime()));
+        });
         auto script = platform::InputScript::Load(kWinScript);
         const double battleStarts = script.steps().front().at;
         const auto input = BootAsTheExecutable(folder / "persistent", std::move(script));
-        BareBullet bare;
         platform::SoftwareFrame canvas(kRenderWidth, kRenderHeight);
         if (!canvas.valid()) {
             state.SkipWithError(("no software renderer: " + canvas.error()).c_str());
             break;
         }
-        Figures figures;
-        bool inBattle = false;
         while (!ResultScreenOpen() && platform::Time::unscaledTimeAsDouble() < kGiveUpSeconds) {
             platform::MainThread::WaitForIdle(kIdleWaitSeconds);
             physics.TakeFrame();
             const auto frameStart = Clock::now();
             platform::World::Get().Step(kFrameStep);
-            const auto frame = Clock::now() - frameStart;
-            const auto [physicsTime, steps] = physics.TakeFrame();
+            const auto stepped = Clock::now() - frameStart;
+            const PhysicsTimer::Frame frame = physics.TakeFrame();
             if (!inBattle) {
                 // The frame whose input step plays the start tap is the battle's first.
                 inBattle = platform::Time::unscaledTimeAsDouble() >= battleStarts;
                 if (!inBattle) physics.Forget();
+                continue;
             }
-            if (!inBattle) continue;
-            figures.frame.push_back(Micros(frame));
-            figures.logic.push_back(Micros(frame - physicsTime));
-            bare.Follow(platform::PhysicsWorld::Get().bulletWorld());
-            figures.bareBodies = std::max(figures.bareBodies, bare.size());
-            for (int i = 0; i < steps; ++i)
-                figures.bare.push_back(bare.StepMicros(platform::Time::fixedDeltaTime()));
+            figures.frame.push_back(Micros(stepped - frame.aside));
+            figures.logic.push_back(Micros(stepped - frame.aside - frame.physics));
             if (figures.frame.size() % kRenderEvery == 0) figures.render.push_back(RenderMicros(canvas));
         }
         double battleMicros = 0.0;
