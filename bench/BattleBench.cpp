@@ -99,9 +99,9 @@ double PeakRssMegabytes() {
 
 // A bare Bullet world holding copies of the engine's collision objects: the same shapes (shared, never
 // changed while either world steps), masses, inertia, materials, filters, poses, velocities and sleep
-// states. Follow brings the copies up to date between frames, so that each bare step starts where the
-// engine's next step starts; nothing of the engine runs inside the bare step but its pair filter, asked
-// about the copies' originals, so that both worlds look at the same pairs.
+// states. Follow brings the copies up to date just before each engine step, so that the bare step starts
+// where the engine's starts; nothing of the engine runs inside the bare step but its pair filter, asked about
+// the copies' originals, so that both worlds look at the same pairs.
 class BareBullet {
 public:
     BareBullet()
@@ -399,6 +399,11 @@ void Report(benchmark::State& state, const Figures& f, const PhysicsTimer& physi
 
 void WinLevelOne(benchmark::State& state) {
     for (auto _ : state) {
+        platform::SoftwareFrame canvas(kRenderWidth, kRenderHeight);
+        if (!canvas.valid()) {
+            state.SkipWithError(("no software renderer: " + canvas.error()).c_str());
+            break;
+        }
         testing_support::TempFolder folder;
         platform::World::Reset();
         Figures figures;
@@ -414,11 +419,6 @@ void WinLevelOne(benchmark::State& state) {
         auto script = platform::InputScript::Load(kWinScript);
         const double battleStarts = script.steps().front().at;
         const auto input = BootAsTheExecutable(folder / "persistent", std::move(script));
-        platform::SoftwareFrame canvas(kRenderWidth, kRenderHeight);
-        if (!canvas.valid()) {
-            state.SkipWithError(("no software renderer: " + canvas.error()).c_str());
-            break;
-        }
         while (!ResultScreenOpen() && platform::Time::unscaledTimeAsDouble() < kGiveUpSeconds) {
             platform::MainThread::WaitForIdle(kIdleWaitSeconds);
             physics.TakeFrame();
@@ -426,10 +426,10 @@ void WinLevelOne(benchmark::State& state) {
             platform::World::Get().Step(kFrameStep);
             const auto stepped = Clock::now() - frameStart;
             const PhysicsTimer::Frame frame = physics.TakeFrame();
+            // The frame whose input step plays the start tap is the battle's first.
+            inBattle = inBattle || platform::Time::unscaledTimeAsDouble() >= battleStarts;
             if (!inBattle) {
-                // The frame whose input step plays the start tap is the battle's first.
-                inBattle = platform::Time::unscaledTimeAsDouble() >= battleStarts;
-                if (!inBattle) physics.Forget();
+                physics.Forget();
                 continue;
             }
             figures.frame.push_back(Micros(stepped - frame.aside));
@@ -439,16 +439,16 @@ void WinLevelOne(benchmark::State& state) {
         double battleMicros = 0.0;
         for (const double frame : figures.frame) battleMicros += frame;
         state.SetIterationTime(battleMicros / 1e6);
-        if (!ResultScreenOpen()) {
-            state.SkipWithError("the result screen did not open");
+        const char* failure = !ResultScreenOpen() ? "the result screen did not open"
+                              : game::GameControl::I().GameState != game::GameState::GameWin
+                                  ? "the battle was not won"
+                                  : nullptr;
+        if (!failure) Report(state, figures, physics);
+        platform::World::Reset();  // before the timer and the bare world its hooks reach go
+        if (failure) {
+            state.SkipWithError(failure);
             break;
         }
-        if (game::GameControl::I().GameState != game::GameState::GameWin) {
-            state.SkipWithError("the battle was not won");
-            break;
-        }
-        Report(state, figures, physics);
-        platform::World::Reset();
     }
 }
 
