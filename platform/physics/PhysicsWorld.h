@@ -53,6 +53,8 @@ public:
     void Step(float seconds);
     // The contact callbacks of the last step.
     void DeliverContacts();
+    // The Bullet world behind the scene, read-only: a benchmark rebuilds its bodies in a bare world.
+    const btDiscreteDynamicsWorld& bulletWorld() const { return *world_; }
 
     ~PhysicsWorld();
 

@@ -21,6 +21,13 @@ float PlaneDistance(const glm::vec4& c, int plane) {
     return plane % 2 == 0 ? c.w + c[axis] : c.w - c[axis];
 }
 
+// Inside every plane: clipping would keep the corner as it is.
+bool InsideClipVolume(const glm::vec4& c) {
+    for (int plane = 0; plane < 6; ++plane)
+        if (PlaneDistance(c, plane) < 0.0f) return false;
+    return true;
+}
+
 }  // namespace
 
 DrawList::DrawList(const Camera& camera, int targetHeight)
@@ -57,8 +64,10 @@ void DrawList::AddTriangle(const Corner (&corners)[3], int state, DrawOrder orde
         depthSum += view.z;
         polygon[i] = {projection_ * view, corners[i].color, corners[i].uv};
     }
-    // Cut away what lies outside each plane of the view.
-    for (int plane = 0; plane < 6 && count > 0; ++plane) {
+    // Cut away what lies outside each plane of the view; most triangles lie wholly inside.
+    const bool inside = InsideClipVolume(polygon[0].clip) && InsideClipVolume(polygon[1].clip) &&
+                        InsideClipVolume(polygon[2].clip);
+    for (int plane = 0; plane < 6 && count > 0 && !inside; ++plane) {
         std::array<ClipVertex, kMaxClipped> kept{};
         std::size_t keptCount = 0;
         for (std::size_t i = 0; i < count; ++i) {

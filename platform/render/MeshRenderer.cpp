@@ -36,7 +36,13 @@ bool MeshRenderer::HasGeometry() const {
 Bounds MeshRenderer::bounds() const {
     const auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh()) return {transform().position(), glm::vec3(0.0f)};
-    return TransformBounds(transform().localToWorldMatrix(), filter->sharedMesh()->bounds());
+    const Bounds& local = filter->sharedMesh()->bounds();
+    const unsigned version = transform().version();
+    const bool known = bounds_ && bounds_->version == version && bounds_->local.center == local.center &&
+                       bounds_->local.extents == local.extents;
+    if (!known)
+        bounds_ = WorldBounds{version, local, TransformBounds(transform().localToWorldMatrix(), local)};
+    return bounds_->world;
 }
 
 void MeshRenderer::Collect(DrawList& list, const Camera& /*camera*/) const {

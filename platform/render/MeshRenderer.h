@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/render/Bounds.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -12,6 +15,16 @@ public:
     Bounds bounds() const override;
     bool HasGeometry() const override;
     void Collect(DrawList& list, const Camera& camera) const override;
+
+private:
+    // The world bounds as last worked out, for the transform's version and the mesh's own bounds they came
+    // from: every frame asks for them, and most objects do not move.
+    struct WorldBounds {
+        unsigned version;
+        Bounds local;
+        Bounds world;
+    };
+    mutable std::optional<WorldBounds> bounds_;
 };
 
 }  // namespace platform

@@ -22,6 +22,28 @@ float Luminance(const Color& c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
+bool Opaque(const SDL_Vertex* triangle) {
+    return triangle[0].color.a == SDL_ALPHA_OPAQUE && triangle[1].color.a == SDL_ALPHA_OPAQUE &&
+           triangle[2].color.a == SDL_ALPHA_OPAQUE;
+}
+
+// Coloured triangles blended over the target, in their order. An opaque one blended gives its colours
+// themselves, and SDL's software renderer fills it straight into the target when told so, where a blended
+// one is filled into a surface of its own, blitted over the target afterwards: the triangles go in runs of
+// like ones, the opaque runs unblended.
+void DrawBlended(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices) {
+    constexpr std::size_t kCorners = 3;
+    const std::size_t count = vertices.size() - vertices.size() % kCorners;
+    for (std::size_t start = 0; start < count;) {
+        const bool opaque = Opaque(&vertices[start]);
+        std::size_t end = start + kCorners;
+        while (end < count && Opaque(&vertices[end]) == opaque) end += kCorners;
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, &vertices[start], static_cast<int>(end - start), nullptr, 0);
+        start = end;
+    }
+}
+
 // One pass: every vertex colour through the given change.
 template <class Recolour>
 void Pass(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
@@ -36,10 +58,15 @@ void Pass(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
     }
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+        return;
     }
-    SDL_RenderGeometry(renderer, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+    if (blend != SDL_BLENDMODE_BLEND) {
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
+        return;
+    }
+    DrawBlended(renderer, out);
 }
 
 }  // namespace

@@ -33,9 +33,45 @@ std::vector<Camera*> CamerasByDepth() {
     return cameras;
 }
 
-bool Seen(const Camera& camera, const Renderer& renderer) {
-    return renderer.HasGeometry() && camera.Sees(renderer.gameObject().layer()) &&
-           WorldRenderer::Sees(camera, renderer.bounds());
+glm::mat4 ToClip(const Camera& camera) {
+    return camera.projectionMatrix() * camera.worldToCameraMatrix();
+}
+
+bool InView(const glm::mat4& toClip, const Bounds& bounds) {
+    glm::vec4 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 sign(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
+        corners[i] = toClip * glm::vec4(bounds.center + bounds.extents * sign, 1.0f);
+    }
+    // Outside when every corner lies beyond one plane of the view.
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            bool allOutside = true;
+            for (const auto& c : corners) allOutside = allOutside && side * c[axis] > c.w;
+            if (allOutside) return false;
+        }
+    }
+    return true;
+}
+
+// A camera's view, worked out once for all the renderers it is asked about.
+struct View {
+    const Camera* camera;
+    glm::mat4 toClip;
+};
+
+// Whether some of the views sees the renderer; its geometry and bounds are looked up once, and only for a
+// layer one of them shows.
+bool Seen(const std::vector<View>& views, const Renderer& renderer) {
+    if (!renderer.HasGeometry()) return false;
+    const int layer = renderer.gameObject().layer();
+    std::optional<Bounds> bounds;
+    for (const View& view : views) {
+        if (!view.camera->Sees(layer)) continue;
+        if (!bounds) bounds = renderer.bounds();
+        if (InView(view.toClip, *bounds)) return true;
+    }
+    return false;
 }
 
 void TellInvisible(SceneObject& object) {
@@ -85,8 +121,9 @@ CameraDrawing::CameraDrawing(SDL_Renderer* target, const Camera& camera, int hei
       textures_(TextureCache::For(target)),
       list_(camera, height),
       area_(AreaOf(camera, height)) {
+    const std::vector<View> view{{&camera, ToClip(camera)}};
     for (const Renderer* renderer : Renderer::enabledRenderers())
-        if (Seen(camera, *renderer)) renderer->Collect(list_, camera);
+        if (Seen(view, *renderer)) renderer->Collect(list_, camera);
 }
 
 void CameraDrawing::Draw(std::optional<DrawOrder> last) {
@@ -101,21 +138,7 @@ void CameraDrawing::Draw(std::optional<DrawOrder> last) {
 }
 
 bool WorldRenderer::Sees(const Camera& camera, const Bounds& bounds) {
-    const glm::mat4 toClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    glm::vec4 corners[8];
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec3 sign(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
-        corners[i] = toClip * glm::vec4(bounds.center + bounds.extents * sign, 1.0f);
-    }
-    // Outside when every corner lies beyond one plane of the view.
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0f, 1.0f}) {
-            bool allOutside = true;
-            for (const auto& c : corners) allOutside = allOutside && side * c[axis] > c.w;
-            if (allOutside) return false;
-        }
-    }
-    return true;
+    return InView(ToClip(camera), bounds);
 }
 
 void WorldRenderer::Render(SDL_Renderer* renderer, int width, int height) {
@@ -136,11 +159,11 @@ void WorldRenderer::RenderCamera(SDL_Renderer* renderer, const Camera& camera, i
 }
 
 void WorldRenderer::UpdateVisibility() {
-    const auto cameras = Camera::allCameras();
+    std::vector<View> views;
+    for (const Camera* camera : Camera::allCameras()) views.push_back({camera, ToClip(*camera)});
     std::vector<Ref<Renderer>> gone;
     for (Renderer* renderer : Renderer::enabledRenderers()) {
-        const bool seen =
-            std::any_of(cameras.begin(), cameras.end(), [&](Camera* c) { return Seen(*c, *renderer); });
+        const bool seen = Seen(views, *renderer);
         if (renderer->visible_ && !seen) gone.emplace_back(renderer);
         renderer->visible_ = seen;
     }

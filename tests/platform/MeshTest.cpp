@@ -116,4 +116,35 @@ TEST_F(MeshTest, TemplatesNameAPrimitiveOrAuthorAMesh) {
     }
 }
 
+// The renderer's world bounds are kept between frames: whatever moves the object or changes what its mesh
+// spans must show in them.
+TEST_F(MeshTest, ARenderersWorldBoundsFollowItsTransformItsParentsAndItsMesh) {
+    auto* parent = platform::SceneObject::Create("Parent");
+    auto* object = platform::SceneObject::Create("Box");
+    object->transform().SetParent(&parent->transform());
+    auto* filter = object->AddComponent<platform::MeshFilter>();
+    filter->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
+    const auto* renderer = object->AddComponent<platform::MeshRenderer>();
+    auto expectBounds = [&](glm::vec3 center, glm::vec3 size, const char* after) {
+        const platform::Bounds bounds = renderer->bounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(bounds.center[axis], center[axis], 1e-4f) << after << ", axis " << axis;
+            EXPECT_NEAR(bounds.size()[axis], size[axis], 1e-4f) << after << ", axis " << axis;
+        }
+    };
+    expectBounds({0, 0, 0}, {1, 1, 1}, "at the start");
+    object->transform().SetLocalPosition({1, 0, 0});
+    expectBounds({1, 0, 0}, {1, 1, 1}, "its own move");
+    parent->transform().SetPosition({0, 2, 0});
+    expectBounds({1, 2, 0}, {1, 1, 1}, "the parent's move");
+    parent->transform().SetLocalScale({2, 1, 1});
+    expectBounds({2, 2, 0}, {2, 1, 1}, "the parent's scale");
+    auto wedge = std::make_shared<Mesh>("Wedge");
+    wedge->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 3, 0}});
+    filter->SetSharedMesh(wedge);
+    expectBounds({3, 3.5f, 0}, {2, 3, 0}, "another mesh");
+    wedge->SetVertices({{0, 0, 0}, {2, 0, 0}, {0, 3, 0}});
+    expectBounds({4, 3.5f, 0}, {4, 3, 0}, "the mesh's vertices changed");
+}
+
 }  // namespace

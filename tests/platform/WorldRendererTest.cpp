@@ -87,6 +87,26 @@ TEST_F(WorldRendererTest, TheFirstEnabledLightOfTheSceneShadesLitFaces) {
     EXPECT_NEAR(glm::length(platform::Light::TowardsLight()), 1.0f, 1e-5f);
 }
 
+// Opaque and translucent coloured triangles share one run of the painter's order; each is drawn in its turn,
+// the translucent ones blended over what lies behind them.
+TEST_F(WorldRendererTest, TranslucentTrianglesAmongOpaqueOnesBlendInThePaintersOrder) {
+    MakeCamera({0, 0, -5}, 4.0f);  // 8 pixels a unit, x = 0 at pixel 32
+    MakeShape(PrimitiveType::Quad, {0, 0, 2}, {6, 6, 1}, Color::Red());
+    MakeShape(PrimitiveType::Quad, {2, 0, 1}, {4, 4, 1}, Color{0, 0, 1, 0.5f});
+    MakeShape(PrimitiveType::Quad, {0, 0, 0}, {2, 2, 1}, Color::Green());
+    Render();
+    auto expectNear = [&](int x, glm::u8vec4 expected, const char* what) {
+        const glm::u8vec4 seen = Pixel(x, 32);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(seen[channel], expected[channel], 2) << what << ", channel " << channel;
+    };
+    EXPECT_EQ(Pixel(12, 32), kRed) << "the far quad alone";
+    expectNear(48, {128, 0, 128, 255}, "the translucent quad over the far one");
+    expectNear(60, {0, 0, 128, 255}, "the translucent quad over the background");
+    EXPECT_EQ(Pixel(28, 32), kGreen) << "the near quad over the far one";
+    EXPECT_EQ(Pixel(36, 32), kGreen) << "the near quad over the translucent one";
+}
+
 TEST_F(WorldRendererTest, OnlyTheFrontOfATriangleIsDrawn) {
     MakeCamera({0, 0, -5});
     auto* quad = MakeShape(PrimitiveType::Quad, {0, 0, 0}, {4, 4, 1}, Color::Green());
