@@ -95,10 +95,12 @@ private:
     void EndAborted(const std::string& message);
     void RunCompleted();
     void PostPump();
+    // Either thread.
+    void ReleasePending();
 
     std::mutex mutex_;
     Mailbox mailbox_;
-    // From the start of the transfer until it is done.
+    // From the start of the transfer until its result is handed over (or it is aborted); guarded by mutex_.
     std::unique_ptr<MainThread::Pending> pending_;
     bool lengthAnnounced_ = false;
     std::vector<std::function<void()>> completed_;
