@@ -8,12 +8,12 @@
 #include "framework/ConfigRead.h"
 #include "framework/GlobalData.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/SdkBridge.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
 #include "platform/ProcessState.h"
 #include "platform/render/Camera.h"
 #include "resources/KeywordEncryption.h"
-#include "sdk/SDKToolManager.h"
 #include "ui/AudioCompositeBase.h"
 #include "ui/AudioHelper.h"
 #include "ui/AudioParallel.h"
@@ -104,7 +104,7 @@ void AudioManager::PreloadAudio() {
         m_PreloadPaths += path + ",";
         m_AndroidAudioIds[id] = path;
     }
-    sdk::SDKToolManager::PreloadEffect(m_PreloadPaths);
+    framework::SdkBridge::Get().PreloadEffect(m_PreloadPaths);
     CreateAudioRoot();
     MoveAudioListen(AudioMode::A2D);
 }
@@ -165,7 +165,7 @@ void AudioManager::ClearNode() {
 }
 
 void AudioManager::Destroy() {
-    sdk::SDKToolManager::End();
+    framework::SdkBridge::Get().EndEffects();
     ClearNode();
     if (m_AudioRoot) platform::Destroy(m_AudioRoot.get());
     m_AudioRoot.Reset();
