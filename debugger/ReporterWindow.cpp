@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Application.h"
+#include "platform/AsciiText.h"
 #include "platform/DateTime.h"
 #include "platform/File.h"
 #include "platform/GC.h"
@@ -38,13 +39,6 @@ std::string Shortest(float value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return text;
 }
 
 bool ReadFlag(const char* key, bool defaultValue) {
@@ -280,7 +274,8 @@ bool ReporterWindow::Passes(const Log& log) const {
     if (typeClass == TypeClass::Log && !showLog) return false;
     if (typeClass == TypeClass::Warning && !showWarning) return false;
     if (typeClass == TypeClass::Error && !showError) return false;
-    return filterText.empty() || Lower(*log.condition).find(Lower(filterText)) != std::string::npos;
+    return filterText.empty() ||
+           platform::LowerAscii(*log.condition).find(platform::LowerAscii(filterText)) != std::string::npos;
 }
 
 // The shared texts go too: a log that keeps changing its text would otherwise grow the cache for ever.

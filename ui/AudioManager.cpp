@@ -1,7 +1,6 @@
 #include "ui/AudioManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
@@ -10,6 +9,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/SdkBridge.h"
 #include "framework/Utility.h"
+#include "platform/AsciiText.h"
 #include "platform/Log.h"
 #include "platform/ProcessState.h"
 #include "platform/render/Camera.h"
@@ -30,11 +30,6 @@ using framework::CLog;
 std::unique_ptr<AudioManager>& Singleton() {
     static std::unique_ptr<AudioManager> instance;
     return instance;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 }  // namespace
@@ -94,7 +89,7 @@ void AudioManager::PreloadAudio() {
         resources::KeywordEncryption::GetValue(framework::AppSetting::MineGameName());
     for (const int id : m_AudioOrder) {
         const AudioData& row = m_AudioDataDict.at(id);
-        const std::string lower = Lower(row.ResPath);
+        const std::string lower = platform::LowerAscii(row.ResPath);
         if (lower.find("audio/once") == std::string::npos) continue;
         const auto slash = row.ResPath.rfind('/');
         const std::string folder = lower.substr(0, slash + 1);
