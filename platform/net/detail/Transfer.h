@@ -90,7 +90,6 @@ private:
     void Pump();
     void AnnounceLength(std::int64_t length);
     void Deliver(std::vector<std::uint8_t>& bytes);
-    bool DeliverChunk(std::span<const std::uint8_t> chunk);
     void Complete(TransferResult result);
     void EndAborted(const std::string& message);
     void RunCompleted();
