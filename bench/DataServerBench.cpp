@@ -21,13 +21,13 @@
 #include "framework/GamePath.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/PlayerDataModels.h"
 #include "framework/UserDataKey.h"
 #include "framework/UserDataPrefs.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "resources/GameDataVersionMgr.h"
 #include "resources/HttpManager.h"
-#include "resources/PlayerDataModels.h"
 #include "tests/support/LocalDataServer.h"
 
 namespace {
@@ -35,7 +35,7 @@ namespace {
 constexpr std::int64_t kUid = 900;
 
 // The data managers of three keys, each state its JSON text.
-class ThreeModels final : public resources::IPlayerDataModels {
+class ThreeModels final : public framework::IPlayerDataModels {
 public:
     std::vector<std::string> AutoSynDataKeys() const override { return {"A", "B", "C"}; }
     void OnServerTime(std::int64_t) override {}
@@ -63,7 +63,7 @@ public:
         framework::UserDataPrefs::SetString(framework::UserDataKey::LoginUserID, std::to_string(kUid));
         framework::UserDataPrefs::SetInt(framework::UserDataKey::LoginUserID, 1);
         framework::GamePath::Instance().FindMineGamePath();
-        resources::PlayerDataModels::Install(std::make_shared<ThreeModels>());
+        framework::PlayerDataModels::Install(std::make_shared<ThreeModels>());
         server.Start();
         auto& client = resources::HttpManager::Instance();
         client.Init(server.BaseUrl(), nullptr);
@@ -78,7 +78,7 @@ public:
     ~Stack() {
         server.Stop();
         resources::HttpManager::Instance().Dispose();
-        resources::PlayerDataModels::Install(nullptr);
+        framework::PlayerDataModels::Install(nullptr);
         framework::MsgDispatcher::ClearEvent();
         platform::World::Reset();
         std::error_code ignored;

@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "platform/Application.h"
+#include "platform/AsciiText.h"
 #include "platform/DateTime.h"
 #include "platform/File.h"
 #include "platform/GC.h"
+#include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -37,13 +39,6 @@ std::string Shortest(float value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return text;
 }
 
 bool ReadFlag(const char* key, bool defaultValue) {
@@ -279,7 +274,8 @@ bool ReporterWindow::Passes(const Log& log) const {
     if (typeClass == TypeClass::Log && !showLog) return false;
     if (typeClass == TypeClass::Warning && !showWarning) return false;
     if (typeClass == TypeClass::Error && !showError) return false;
-    return filterText.empty() || Lower(*log.condition).find(Lower(filterText)) != std::string::npos;
+    return filterText.empty() ||
+           platform::LowerAscii(*log.condition).find(platform::LowerAscii(filterText)) != std::string::npos;
 }
 
 // The shared texts go too: a log that keeps changing its text would otherwise grow the cache for ever.
@@ -291,6 +287,7 @@ void ReporterWindow::clear() {
     m_Samples.clear();
     m_CachedString.clear();
     m_SelectedLog.reset();
+    m_SelectedSample = -1;
     logsMemUsage = 0.0f;
     graphMemUsage = 0.0f;
     numOfLogs = numOfLogsWarning = numOfLogsError = 0;
@@ -356,7 +353,10 @@ void ReporterWindow::OnDrawScrollableWindow() {
     if (currentView != ReportView::Logs) return;
     DrawToolBar();
     DrawLogs();
-    DrawStack();
+    if (showGraph)
+        DrawGraph();
+    else
+        DrawStack();
 }
 
 bool ReporterWindow::SwitchButton(bool on, const std::string& text, float width) {
@@ -478,6 +478,82 @@ void ReporterWindow::DrawSampleBar(const Sample& sample) {
     gui::Label(sample.fpsText, {.width = column, .height = size.y});
     gui::EndHorizontal();
     gui::EndArea();
+}
+
+// The samples as a strip over the stack area, one frame-rate point every graphSize pixels (higher for a
+// higher rate), between a line with the largest and one with the smallest memory and frame rate of the
+// samples in view. A drag that began in the strip scrolls it sideways; a strip scrolled to its end follows
+// new samples.
+void ReporterWindow::DrawGraph() {
+    const float width = m_HostWindowRect.width;
+    const float top = m_HostWindowRect.height * 0.75f;
+    const float stripHeight = std::max(size.y, m_HostWindowRect.height * 0.25f - size.y * 3.0f);
+    const platform::Rect strip{0.0f, top + size.y, width, stripHeight};
+    const float unit = graphSize / gui::scale();
+    const int count = static_cast<int>(m_Samples.size());
+    const float end = std::max(0.0f, unit * static_cast<float>(count) - width);
+    ScrollGraph(strip, end);
+    if (m_GraphScrollPosition.x >= end - unit)
+        m_GraphScrollPosition.x = std::min(m_GraphScrollPosition.x + unit, end);
+    SelectSampleUnderPress(strip);
+
+    const int first = std::clamp(static_cast<int>(m_GraphScrollPosition.x / unit), 0, count);
+    const int shown = std::min(count - first, static_cast<int>(width / unit) + 2);
+    float lowMemory = 0.0f, highMemory = 0.0f, lowFps = 0.0f, highFps = 0.0f;
+    for (int i = first; i < first + shown; ++i) {
+        const Sample& sample = m_Samples[static_cast<std::size_t>(i)];
+        const bool firstInView = i == first;
+        lowMemory = firstInView ? sample.memory : std::min(lowMemory, sample.memory);
+        highMemory = firstInView ? sample.memory : std::max(highMemory, sample.memory);
+        lowFps = firstInView ? sample.fps : std::min(lowFps, sample.fps);
+        highFps = firstInView ? sample.fps : std::max(highFps, sample.fps);
+    }
+    auto line = [&](float y, float memory, float fps) {
+        gui::BeginArea({0.0f, y, width, size.y});
+        gui::Label(Fixed(memory, 3) + " mb   " + Fixed(fps, 3) + " fps", {.height = size.y});
+        gui::EndArea();
+    };
+    line(top, highMemory, highFps);
+    const float room = stripHeight - size.y;
+    for (int i = first; i < first + shown; ++i) {
+        const float fps = m_Samples[static_cast<std::size_t>(i)].fps;
+        const float share = highFps > 0.0f ? fps / highFps : 0.0f;
+        const float x = strip.x + unit * static_cast<float>(i) - m_GraphScrollPosition.x;
+        gui::Label({x, strip.y + room * (1.0f - share), unit, size.y}, i == m_SelectedSample ? "|" : ".");
+    }
+    line(strip.y + stripHeight, lowMemory, lowFps);
+    if (m_SelectedSample >= 0 && m_SelectedSample < count)
+        DrawSampleBar(m_Samples[static_cast<std::size_t>(m_SelectedSample)]);
+}
+
+// The pointer in GUI units from the screen's top-left corner.
+glm::vec2 ReporterWindow::PointerInGui() {
+    const float scale = gui::scale();
+    const glm::vec3 mouse = platform::Input::mousePosition();
+    return {mouse.x / scale, (static_cast<float>(platform::Screen::height()) - mouse.y) / scale};
+}
+
+void ReporterWindow::ScrollGraph(const platform::Rect& strip, float end) {
+    const glm::vec2 pointer = PointerInGui();
+    if (platform::Input::GetMouseButtonDown(0)) {
+        m_GraphDragging = strip.Contains(pointer);
+        m_GraphPointer = pointer;
+    }
+    if (!platform::Input::GetMouseButton(0)) m_GraphDragging = false;
+    if (m_GraphDragging)
+        m_GraphScrollPosition.x =
+            std::clamp(m_GraphScrollPosition.x - (pointer.x - m_GraphPointer.x), 0.0f, end);
+    m_GraphPointer = pointer;
+}
+
+// A press inside the strip selects the sample drawn under it.
+void ReporterWindow::SelectSampleUnderPress(const platform::Rect& strip) {
+    if (!platform::Input::GetMouseButtonDown(0)) return;
+    const glm::vec2 at = PointerInGui();
+    if (!strip.Contains(at)) return;
+    const float unit = graphSize / gui::scale();
+    const int sample = static_cast<int>((at.x - strip.x + m_GraphScrollPosition.x) / unit);
+    if (sample < static_cast<int>(m_Samples.size())) m_SelectedSample = sample;
 }
 
 }  // namespace CommonGameModule::Debugger

@@ -29,6 +29,8 @@ public:
 
     static constexpr int requiredFrames = 10;
     static constexpr float updateInterval = 0.25f;
+    // Pixels per sample in the graph.
+    static constexpr float graphSize = 4.0f;
 
     ReporterWindow();
     // Gives the capture up, so that a later window can take it.
@@ -75,6 +77,10 @@ public:
     const LogPtr& selectedLog() const { return m_SelectedLog; }
     int startIndex() const { return m_StartIndex; }
     glm::vec2 logsScrollPosition() const { return m_LogsScrollPosition; }
+    glm::vec2 stackScrollPosition() const { return m_StackScrollPosition; }
+    glm::vec2 graphScrollPosition() const { return m_GraphScrollPosition; }
+    // The graph's sample whose values the bottom bar shows; -1 for none.
+    int selectedSample() const { return m_SelectedSample; }
     std::size_t queuedLogs() const { return m_ThreadedLogs.Count(); }
 
     // Public values, set by the host or read from the stored keys.
@@ -147,6 +153,10 @@ private:
     void DrawLogs();
     void DrawLogRow(const LogPtr& log);
     void DrawStack();
+    void DrawGraph();
+    static glm::vec2 PointerInGui();
+    void ScrollGraph(const platform::Rect& strip, float end);
+    void SelectSampleUnderPress(const platform::Rect& strip);
     void DrawSampleBar(const Sample& sample);
     bool SwitchButton(bool on, const std::string& text, float width);
     void ToggleFilter(bool& filter);
@@ -166,6 +176,10 @@ private:
     glm::vec2 m_LogsScrollPosition{0.0f};
     glm::vec2 m_StackScrollPosition{0.0f};
     glm::vec2 m_ScrollPosition{0.0f};
+    glm::vec2 m_GraphScrollPosition{0.0f};
+    glm::vec2 m_GraphPointer{0.0f};
+    bool m_GraphDragging = false;
+    int m_SelectedSample = -1;
     std::string m_EnterTime;
     int m_Frames = 0;
     float m_LastUpdate = 0.0f;

@@ -23,7 +23,7 @@ int APPInfo::releasePlatform() {
 
 void APPInfo::InitializeApp() {
     CLog::Log("InitAppInfo");
-    SdkBridge::InitSDK();
+    SdkBridge::Get().InitSDK();
     GameFrameWorkMono::Init();
     AppSetting::SetEPlatformType(EReleasePlatform::RPGoogle);
     AppSetting::SetIsReleaseAB(kReleaseFileLists);

@@ -4,9 +4,9 @@
 #include "framework/EngineFolders.h"
 #include "framework/FileManager.h"
 #include "framework/GamePath.h"
+#include "framework/ResourcesBridge.h"
 #include "framework/StringTools.h"
 #include "platform/ProcessState.h"
-#include "resources/KeywordEncryption.h"
 
 namespace framework {
 
@@ -40,7 +40,7 @@ std::string AppSetting::DataPath() {
 
 std::string AppSetting::StreamingAssetsPath() {
     return EngineFolders::Current().streamingAssetsPath + "/" + PlatformName() + "/" +
-           resources::KeywordEncryption::GetValue(MineGameName()) + "/";
+           ResourcesBridge::Get().KeywordValue(MineGameName()) + "/";
 }
 
 platform::Routine AppSetting::LoadProjectSetting() {

@@ -4,7 +4,7 @@
 
 namespace framework {
 
-// The boot's calls into the asset layer above the framework, kept in this one place: the modules every game
+// The boot's use of the asset layer above the framework (through ResourcesBridge): the modules every game
 // starts with, and the load of the game's first scene from its package.
 class BootModules {
 public:

@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
+#include "framework/ResourcesBridge.h"
 #include "platform/Printable.h"
 #include "platform/ProcessState.h"
-#include "platform/assets/TextAsset.h"
-#include "resources/ResourcesInfo.h"
 
 namespace framework {
 
@@ -14,16 +13,12 @@ QUELLMOOR_PROCESS_STATE(ConfigRead, [] {
     ConfigRead::IsUserEngineJson = false;
 });
 
-// The one place where the configuration layer reaches into the asset layer above it.
 std::optional<std::string> ConfigRead::TableText(const std::string& name, bool checkPackage,
                                                  bool logMissing) {
     if (checkPackage && !configRes) CLog::Error("ResourcesInfo为NULL");
-    const auto asset = configRes ? configRes->LoadAsset<platform::TextAsset>(name) : nullptr;
-    if (!asset) {
-        if (logMissing) CLog::Error("配置文件不存在" + name);
-        return std::nullopt;
-    }
-    return asset->text();
+    auto text = configRes ? ResourcesBridge::Get().TextAsset(*configRes, name) : std::nullopt;
+    if (!text && logMissing) CLog::Error("配置文件不存在" + name);
+    return text;
 }
 
 nlohmann::json ConfigRead::ParseFrom(const std::string& text, char bracket) {

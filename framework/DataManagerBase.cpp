@@ -2,9 +2,9 @@
 
 #include "framework/DataServerLink.h"
 #include "framework/EncryptedFileStore.h"
+#include "framework/ResourcesBridge.h"
 #include "framework/SdkBridge.h"
 #include "framework/TypeRegistration.h"
-#include "resources/ILoginProcedure.h"
 
 namespace framework {
 
@@ -14,7 +14,7 @@ namespace {
 
 // The account types TryGame and OnlyLogin never write files.
 bool AccountWritesFiles() {
-    return static_cast<int>(resources::ILoginProcedure::accountType) > 9;
+    return ResourcesBridge::Get().WritesLocalDataFiles();
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ std::string DataManagerBase::DataKey() const {
 }
 
 void DataManagerBase::SaveLocalData(const std::string& json) {
-    const bool synced = IsAutoSyn && SdkBridge::IsUseServer();
+    const bool synced = IsAutoSyn && SdkBridge::Get().IsUseServer();
     if (IsLocalSave) {
         WriteLocalFile(json);
         if (synced) DataServerLink::Current().AddGameVer(DataKey());
@@ -41,7 +41,7 @@ void DataManagerBase::KeepLocalDataAside() {
 }
 
 void DataManagerBase::UpdataData(bool fromServer) {
-    if (fromServer && IsAutoSyn && SdkBridge::IsUseServer()) {
+    if (fromServer && IsAutoSyn && SdkBridge::Get().IsUseServer()) {
         DataServerLink::Current().DownloadGameData(DataKey());
         return;
     }

@@ -30,7 +30,7 @@ void DataManagerPool::OnInit() {
     models_.clear();
     initialised_ = true;
     RegisterModels();
-    resources::PlayerDataModels::Install(std::make_shared<DataManagerPoolModels>());
+    PlayerDataModels::Install(std::make_shared<DataManagerPoolModels>());
     CLog::LogCode("初始化DataManagerPool完成");
 }
 
@@ -103,7 +103,7 @@ void DataManagerPool::OnRelease() {
     SaveData();
     for (const auto& entry : models_) entry.second->OnRelease();
     models_.clear();
-    resources::PlayerDataModels::Install(nullptr);
+    PlayerDataModels::Install(nullptr);
 }
 
 void DataManagerPool::SetSaveDisabled(bool disabled) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "resources/PlayerDataModels.h"
+#include "framework/PlayerDataModels.h"
 
 namespace framework {
 
 // The data-server path of subsystem 2 reaches the player's data managers through this view of the pool.
-class DataManagerPoolModels : public resources::IPlayerDataModels {
+class DataManagerPoolModels : public IPlayerDataModels {
 public:
     std::vector<std::string> AutoSynDataKeys() const override;
     void OnServerTime(std::int64_t serverTime) override;

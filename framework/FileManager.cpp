@@ -15,6 +15,7 @@
 #include "framework/FilePathHelper.h"
 #include "framework/GamePath.h"
 #include "framework/StringTools.h"
+#include "platform/AsciiText.h"
 #include "platform/File.h"
 #include "platform/Time.h"
 
@@ -25,13 +26,6 @@ namespace {
 
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path, int error) {
     throw fs::filesystem_error(what, fs::path(path), std::error_code(error, std::generic_category()));
-}
-
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
 }
 
 std::string Joined(const std::string& folder, const fs::path& name) {
@@ -77,11 +71,11 @@ bool ExtensionIs(const std::string& path, std::string_view ext) {
 
 bool LowerExtensionIn(const std::string& path, const std::vector<std::string>& exts) {
     const auto name = FilePathHelper::GetExName(path);
-    return name && std::find(exts.begin(), exts.end(), Lower(*name)) != exts.end();
+    return name && std::find(exts.begin(), exts.end(), platform::LowerAscii(*name)) != exts.end();
 }
 
 void LowerAll(std::vector<std::string>& texts) {
-    for (auto& text : texts) text = Lower(text);
+    for (auto& text : texts) text = platform::LowerAscii(text);
 }
 
 }  // namespace
@@ -311,14 +305,14 @@ FileManager::Paths FileManager::GetSubFilesExcept(const std::string& path, std::
 
 std::optional<FileManager::Paths> FileManager::GetAllFiles(const std::string& path, std::string_view ext) {
     if (!IsDirectoryExists(path)) return std::nullopt;
-    const std::string lower = Lower(ext);
+    const std::string lower = platform::LowerAscii(ext);
     Paths out;
     CollectFiles(
         path,
         [&](const std::string& file) {
             if (lower.empty()) return true;
             const auto name = FilePathHelper::GetExName(file);
-            return name && Lower(*name) == lower;
+            return name && platform::LowerAscii(*name) == lower;
         },
         out);
     return out;

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "framework/CLog.h"
-#include "framework/SdkBridge.h"
 #include "framework/ConfigRead.h"
+#include "framework/SdkBridge.h"
+#include "framework/UiBridge.h"
 #include "platform/Log.h"
 #include "platform/TypeInfo.h"
-#include "ui/InputManager.h"
 
 namespace framework {
 namespace {
@@ -18,8 +18,8 @@ constexpr const char* kResourcesModuleName = "ResourcesModule";
 // Services outside the module list whose state must not outlive a game: the input manager's listeners, the
 // permission requests of the SDK bridge and the configuration reader's choice of JSON reader are reset here.
 void ResetServicesOfFinishedGame() {
-    ui::InputManager::Shutdown();
-    SdkBridge::ResetPermissions();
+    UiBridge::Get().ShutdownInput();
+    SdkBridge::Get().ResetPermissions();
     ConfigRead::IsUserEngineJson = false;
 }
 

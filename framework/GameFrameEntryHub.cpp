@@ -15,13 +15,13 @@
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/SdkBridge.h"
+#include "framework/UiBridge.h"
 #include "platform/Application.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/net/WebRequest.h"
-#include "ui/TransitionAnima.h"
 
 namespace framework {
 namespace {
@@ -35,7 +35,7 @@ std::string RequestError(const platform::net::WebRequest& request) {
 }
 
 bool HasLocalPack(const std::string& gameName) {
-    const auto path = SdkBridge::GetGoogleAssetPath(gameName);
+    const auto path = SdkBridge::Get().GetGoogleAssetPath(gameName);
     return path && !path->empty();
 }
 
@@ -51,10 +51,10 @@ void GameFrameEntry::StartGame(const std::string& appName, const std::string& ga
         CLog::Error("游戏名[" + appName + "]不是单独的文件夹名，不启动");
         return;
     }
-    ui::TransitionAnima::I().Hide([appName, gameMenuScene] {
+    UiBridge::Get().HideTransition([appName, gameMenuScene] {
         if (!gameMenuScene.empty()) GameMenuSceneName = gameMenuScene;
         MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
-        SdkBridge::HideBanner();
+        SdkBridge::Get().HideBanner();
         IsGoGameMenu = false;
         GlobalData::MineAppName = appName;
         LoadBootScene();
@@ -62,11 +62,11 @@ void GameFrameEntry::StartGame(const std::string& appName, const std::string& ga
 }
 
 void GameFrameEntry::BackToGameGameMenu() {
-    ui::TransitionAnima::I().Hide([] {
-        SdkBridge::HideBanner();
+    UiBridge::Get().HideTransition([] {
+        SdkBridge::Get().HideBanner();
         MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
         IsGoGameMenu = true;
-        GlobalData::MineAppName = SdkBridge::IsGameHomeEngine() ? "0" : "-1";
+        GlobalData::MineAppName = SdkBridge::Get().IsGameHomeEngine() ? "0" : "-1";
         LoadBootScene();
     });
 }
@@ -86,16 +86,16 @@ void GameFrameEntry::StartOtherEngineGame(int engineType, const std::string& gam
 
 void GameFrameEntry::EnterHomeUI() {
     ++HomeUIEnterCount;
-    SdkBridge::RequestPermissionOnHomeUI(HomeUIEnterCount, platform::Time::realtimeSinceStartup());
-    SdkBridge::ShowUpdateDalogStatic();
+    SdkBridge::Get().RequestPermissionOnHomeUI(HomeUIEnterCount, platform::Time::realtimeSinceStartup());
+    SdkBridge::Get().ShowUpdateDalogStatic();
 }
 
 void GameFrameEntry::CommonSettings() {
-    SdkBridge::InitSDK();
+    SdkBridge::Get().InitSDK();
     platform::Application::SetTargetFrameRate(AppSetting::GameFrameRate);
     platform::Screen::SetSleepTimeout(platform::Screen::kNeverSleep);
     // Numbers and dates are always written the "en-US" way by the platform.
-    SdkBridge::SetAdsGameName(AppSetting::MineGameName() + "," + AppSetting::mineGameModelName);
+    SdkBridge::Get().SetAdsGameName(AppSetting::MineGameName() + "," + AppSetting::mineGameModelName);
 }
 
 void GameFrameEntry::PauseGame(bool isPause, bool changeTimeScale) {
@@ -136,7 +136,7 @@ void GameFrameEntry::DownGameAsset(const std::string& gameName) {
     const bool again = AssetPackStates.contains(gameName);
     AssetPackStates[gameName] = 2;
     CLog::LogCode(again ? "[" + gameName + "] 重新下载" : "开始下载[" + gameName + "]资源");
-    SdkBridge::DownloadGoogleAsset(gameName);
+    SdkBridge::Get().DownloadGoogleAsset(gameName);
 }
 
 GPAssetPackType GameFrameEntry::GetAssetPackType(const std::string& gameName) {

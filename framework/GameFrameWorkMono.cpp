@@ -5,11 +5,11 @@
 #include "framework/GameFrameworkLoad.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/UiBridge.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "ui/TransitionAnima.h"
 
 namespace framework {
 namespace {
@@ -55,9 +55,9 @@ GameFrameWorkMono::SceneLoaded GameFrameWorkMono::SceneLoadedHandler() {
 }
 
 void GameFrameWorkMono::OnSceneLoaded(platform::Scene& scene, platform::LoadSceneMode mode) {
-    if (ui::TransitionAnima::type() != ui::TransitionAnimaType::Hide) return;
+    if (!UiBridge::Get().IsTransitionHidden()) return;
     if (mode != platform::LoadSceneMode::Single || scene.name() == GameFrameworkLoad::kSceneName) return;
-    ui::TransitionAnima::I().Show({});
+    UiBridge::Get().ShowTransition();
 }
 
 void GameFrameWorkMono::SetGamePause(bool isPause, PauseSource source) {

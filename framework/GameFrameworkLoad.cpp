@@ -11,13 +11,13 @@
 #include "framework/GlobalData.h"
 #include "framework/SdkBridge.h"
 #include "framework/TypeRegistration.h"
+#include "framework/UiBridge.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ProcessState.h"
 #include "platform/Ref.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/android/Device.h"
-#include "ui/UIModule.h"
 
 QUELLMOOR_COMPONENT("framework.GameFrameworkLoad", framework::GameFrameworkLoad, platform::Behaviour)
 
@@ -42,14 +42,14 @@ void GameFrameworkLoad::RegisterBootScene() {
 }
 
 void GameFrameworkLoad::Awake() {
-    if (auto* windows = GameFrameEntry::HaveModule<ui::UIModule>()) windows->CloseAllNow();
+    UiBridge::Get().CloseAllWindowsNow();
 }
 
 void GameFrameworkLoad::Start() {
     // The phone's launcher waits for the engine's first scene before it names the game to start.
     platform::android::Device::Get().EngineStarted();
     // A request that arrives after this entry has ended reaches nothing of it.
-    SdkBridge::AddStartGameAction(
+    SdkBridge::Get().AddStartGameAction(
         [self = platform::Ref<GameFrameworkLoad>(this)](const std::string& gameName) {
             if (self)
                 self->OnStartGameRequest(gameName);
@@ -60,7 +60,7 @@ void GameFrameworkLoad::Start() {
     GameFrameEntry::Shutdown();
     if (GameFrameEntry::IsGoGameMenu) {
         if (GlobalData::MineAppName == kNoGame)
-            SdkBridge::GoUnionGameHomeStatic();
+            SdkBridge::Get().GoUnionGameHomeStatic();
         else if (!GameFrameEntry::GameMenuSceneName.empty())
             platform::SceneManager::LoadScene(GameFrameEntry::GameMenuSceneName);
         else
@@ -75,7 +75,7 @@ void GameFrameworkLoad::Start() {
         IsFirstEnterLoadScene = false;
         return;
     }
-    SdkBridge::ShowUnionGameStatic(GlobalData::EngineType, GlobalData::GameName.value_or(""));
+    SdkBridge::Get().ShowUnionGameStatic(GlobalData::EngineType, GlobalData::GameName.value_or(""));
 }
 
 void GameFrameworkLoad::OnStartGameRequest(const std::string& gameName) {

@@ -134,15 +134,15 @@ void GlobalData::SetHideVideo(bool hide) {
 }
 
 bool GlobalData::IsReleaseVersion() {
-    return AppSetting::IsVersionPackage || !SdkBridge::IsDebugVer();
+    return AppSetting::IsVersionPackage || !SdkBridge::Get().IsDebugVer();
 }
 
 std::int32_t GlobalData::InstallDay() {
-    return SdkBridge::GetDaysByFirstLaunch();
+    return SdkBridge::Get().GetDaysByFirstLaunch();
 }
 
 bool GlobalData::ActiveVideoBtn() {
-    return SdkBridge::IsVideoFunctionOpen();
+    return SdkBridge::Get().IsVideoFunctionOpen();
 }
 
 bool GlobalData::IsGamePause() {

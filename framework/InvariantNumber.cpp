@@ -1,5 +1,7 @@
 #include "framework/InvariantNumber.h"
 
+#include "platform/AsciiText.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -7,20 +9,13 @@
 namespace framework {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kWhite = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(kWhite);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
-}
-
 [[noreturn]] void Fail(std::string_view text) {
     throw std::invalid_argument("not a number: '" + std::string(text) + "'");
 }
 
 template <class T>
 T Parse(std::string_view original) {
-    std::string_view text = Trimmed(original);
+    std::string_view text = platform::TrimAscii(original);
     // from_chars takes a minus but no plus.
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     T value{};

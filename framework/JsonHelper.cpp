@@ -5,20 +5,10 @@
 
 #include "framework/InvariantNumber.h"
 #include "framework/TextEncoding.h"
+#include "platform/AsciiText.h"
 
 namespace framework {
 namespace {
-
-std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 int HexValue(int c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -72,7 +62,7 @@ std::unique_ptr<JsonData> JsonHelper::ParseObject() {
     while (current_ != '}' && position_ < text_.size()) {
         if (current_ == kEnd) break;
         if (current_ != ',') {
-            const std::string key = TrimBlanks(ReadKey());
+            const std::string key(platform::TrimAscii(ReadKey(), " "));
             if (key.empty()) break;
             node->SetValue(JsonData::Key(key), ParseValue());
         }
@@ -134,19 +124,19 @@ std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
     if (c == '"') {
         value = ReadString();
     } else if (c == 't' || c == 'f' || c == 'T' || c == 'F') {
-        value = Lower(static_cast<char>(c) + ReadWord()) == "true";
+        value = platform::LowerAscii(static_cast<char>(c) + ReadWord()) == "true";
     } else if (c == 'n' || c == 'N') {
         ReadWord();
         return nullptr;
     } else {
         const std::string word =
             (c == kEnd ? std::string() : std::string(1, static_cast<char>(c))) + ReadWord();
-        if (Lower(word) == "null") return nullptr;
+        if (platform::LowerAscii(word) == "null") return nullptr;
         if (word == "}" || word == "]") {
             --position_;
             return nullptr;
         }
-        value = InvariantNumber::ParseDouble(TrimBlanks(word));
+        value = InvariantNumber::ParseDouble(std::string(platform::TrimAscii(word, " ")));
     }
     auto node = std::make_unique<JsonData>();
     node->SetValue(std::move(value));

@@ -4,17 +4,11 @@
 #include <stdexcept>
 
 #include "framework/TextEncoding.h"
+#include "platform/AsciiText.h"
 #include "platform/Regex.h"
 
 namespace framework {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n\v\f");
-    return s.substr(first, last - first + 1);
-}
 
 std::uint64_t UnitsToNumber(std::u16string_view units) {
     std::uint64_t value = 0;
@@ -115,7 +109,7 @@ std::string StringTools::SubstringIndexOf(std::string_view text, char ch, int n)
 
 int StringTools::GetVersionPart(const Texts& parts, std::size_t index) {
     if (index >= parts.size()) return 0;
-    std::string_view part = Trim(parts[index]);
+    std::string_view part = platform::TrimAscii(parts[index]);
     if (!part.empty() && part.front() == '+') part.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);

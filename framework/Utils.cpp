@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "framework/UiBridge.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
 // The one place where the framework asks the UI layer above it.
-#include "ui/ClickIsOverUI.h"
 
 namespace framework {
 namespace {
@@ -88,7 +88,7 @@ void Utils::ClearChild(platform::Transform* transform) {
 
 bool Utils::IsClickOnUI() {
     if (platform::Input::touchCount() < 1) return false;
-    return ui::ClickIsOverUI::Instance().IsPointerOverUIObject(platform::Input::GetTouch(0).position);
+    return UiBridge::Get().IsPointerOverUIObject(platform::Input::GetTouch(0).position);
 }
 
 int Utils::RandomId(int min, int max, const std::vector<int>* exclude) {

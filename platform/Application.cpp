@@ -91,9 +91,6 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 const std::string& Application::version() {
     return State().version;
 }
-void Application::SetVersion(const std::string& version) {
-    State().version = version;
-}
 
 void Application::Quit() {
     World::Get().Quit();

@@ -39,7 +39,6 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
 
     static const std::string& version();
-    static void SetVersion(const std::string& version);
     static bool isPlaying() { return true; }
     // Ends the run: the world's quit callbacks run now, the loop stops after the current frame.
     static void Quit();

@@ -32,6 +32,9 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnBecameInvisible() {}
+    // The left mouse button went down over a collider of this object, seen through the main camera; in the
+    // frame's input step.
+    virtual void OnMouseDown() {}
     // Draws with platform::gui once a frame, in the render step after the UI canvases.
     virtual void OnGUI() {}
 

@@ -13,6 +13,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/Clock.h"
+#include "platform/MouseDownEvents.h"
 #include "platform/World.h"
 
 namespace platform {
@@ -382,6 +383,7 @@ void Input::RemoveSource(int id) {
 void Input::Attach(World& world) {
     Clear();
     world.AddPhaseHook(FramePhase::Input, &Input::Step);
+    world.AddPhaseHook(FramePhase::Input, &MouseDownEvents::Send);
 }
 
 void Input::Step() {

@@ -69,11 +69,11 @@ void MainThread::WaitForPosted(double maxSeconds) {
                            [&] { return !state.queue.empty() || state.pending <= 0; });
 }
 
-void MainThread::WaitForIdle(double maxSeconds) {
+bool MainThread::WaitForIdle(double maxSeconds) {
     auto& state = State();
     std::unique_lock lock(state.mutex);
-    state.changed.wait_for(lock, std::chrono::duration<double>(maxSeconds),
-                           [&] { return state.pending <= 0; });
+    return state.changed.wait_for(lock, std::chrono::duration<double>(maxSeconds),
+                                  [&] { return state.pending <= 0; });
 }
 
 }  // namespace platform

@@ -23,9 +23,10 @@ public:
     };
     // Blocks until work is posted, none is pending, or the seconds are up.
     static void WaitForPosted(double maxSeconds);
-    // Blocks until no work is pending any more (all of it posted), or the seconds are up. A run stepped frame
-    // by frame waits so before each frame, so that loads finish in the same frame on every run.
-    static void WaitForIdle(double maxSeconds);
+    // Blocks until no work is pending any more (all of it posted), or the seconds are up; false when they
+    // were. A run stepped frame by frame waits so before each frame, so that loads finish in the same frame
+    // on every run.
+    static bool WaitForIdle(double maxSeconds);
 };
 
 }  // namespace platform

@@ -13,8 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
-#include "platform/audio/AudioMixer.h"
-#include "platform/gui/GuiFrame.h"
+#include "platform/WorldHook.h"
 
 namespace platform {
 namespace {
@@ -37,11 +36,9 @@ World& World::Get() {
 void World::Reset() {
     World*& world = Instance();
     if (world) world->Shutdown();
-    gui::GuiFrame::Reset();
     RoutineScheduler::Get().Clear();
     SceneManager::Reset();
     delete std::exchange(world, nullptr);
-    AudioMixer::Get().Reset();
     Clock::Get().Reset();
     ClearQueuedMessages();
     MainThread::Clear();
@@ -52,6 +49,7 @@ World::World() {
     Log::MarkMainThread();
     active_ = &CreateScene("Untitled");
     persistent_ = &CreateScene("DontDestroyOnLoad");
+    WorldHook::AddEveryWorldHooks(*this);
 }
 
 // Whatever Shutdown left (objects made while it ran) goes without hooks.
@@ -182,7 +180,7 @@ void World::Step(double unscaledDeltaSeconds) {
     ForEachLive([](Behaviour& b) { GuardedCall(b, [&] { b.LateUpdate(); }); });
 
     RunHooks(FramePhase::Render);
-    gui::GuiFrame::Run();
+    RunHooks(FramePhase::Gui);
     RoutineScheduler::Get().ResumeEndOfFrame();
 
     for (auto& d : delayedDestroy_) {

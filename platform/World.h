@@ -14,15 +14,17 @@ class Scene;
 class SceneObject;
 
 // Points in the frame where other parts of the platform hook in (physics, tweens, rendering, input).
-enum class FramePhase { Input, PhysicsStep, AfterPhysicsStep, AfterRoutines, Render };
+// Gui closes the render step: the immediate-mode GUI draws over the cameras and the UI.
+enum class FramePhase { Input, PhysicsStep, AfterPhysicsStep, AfterRoutines, Render, Gui };
 
 // The one world: loaded scenes, the live behaviours, the clock and the frame.
 class World {
 public:
     static World& Get();
-    // Destroys every object (their OnDisable and OnDestroy run) and starts an empty world: a fresh process, for
-    // tests and for quitting. Never from inside a frame. Waiting routines and tasks, queued messages and work
-    // posted to the main thread are dropped; the mixer is silenced and its listener restored.
+    // Destroys every object (their OnDisable and OnDestroy run) and starts an empty world: a fresh process,
+    // for tests and for quitting. Never from inside a frame. Waiting routines and tasks, queued messages and
+    // work posted to the main thread are dropped; the hooks every world has start afresh (the GUI forgets its
+    // windows, the mixer is silenced and its listener restored).
     static void Reset();
 
     Scene& activeScene() { return *active_; }

@@ -1,5 +1,7 @@
 #include "platform/WorldHook.h"
 
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -17,6 +19,17 @@ private:
     std::function<void()> onGone_;
 };
 
+struct EveryWorldHook {
+    FramePhase phase;
+    std::function<void()> run;
+    std::function<void()> onWorldGone;
+};
+
+std::vector<EveryWorldHook>& EveryWorldHooks() {
+    static std::vector<EveryWorldHook> hooks;
+    return hooks;
+}
+
 }  // namespace
 
 WorldHook::WorldHook(FramePhase phase, std::function<void()> run, std::function<void()> onWorldGone)
@@ -27,6 +40,19 @@ void WorldHook::Ensure() {
     auto presence = std::make_shared<Presence>(onWorldGone_);
     added_ = presence;
     World::Get().AddPhaseHook(phase_, [this, presence] { run_(); });
+}
+
+bool WorldHook::AddToEveryWorld(FramePhase phase, std::function<void()> run,
+                                std::function<void()> onWorldGone) {
+    EveryWorldHooks().push_back({phase, std::move(run), std::move(onWorldGone)});
+    return true;
+}
+
+void WorldHook::AddEveryWorldHooks(World& world) {
+    for (const auto& hook : EveryWorldHooks()) {
+        auto presence = std::make_shared<Presence>(hook.onWorldGone);
+        world.AddPhaseHook(hook.phase, [run = hook.run, presence] { run(); });
+    }
 }
 
 }  // namespace platform

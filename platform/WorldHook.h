@@ -15,6 +15,14 @@ public:
     WorldHook(FramePhase phase, std::function<void()> run, std::function<void()> onWorldGone = {});
     void Ensure();
 
+    // A hook every world has from its start, registered once next to its owner's definition (the GUI's frame,
+    // the mixer): each new world adds it as it is made, and onWorldGone runs when that world goes. Answers
+    // true, so that the registration can initialise a constant; it must run before the first world is made.
+    static bool AddToEveryWorld(FramePhase phase, std::function<void()> run,
+                                std::function<void()> onWorldGone = {});
+    // Adds the hooks of every world to a new one; the world's constructor calls it.
+    static void AddEveryWorldHooks(World& world);
+
 private:
     FramePhase phase_;
     std::function<void()> run_;

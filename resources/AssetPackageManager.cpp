@@ -7,6 +7,7 @@
 #include "framework/CLog.h"
 #include "framework/Utility.h"
 #include "platform/Application.h"
+#include "platform/AsciiText.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/SceneManager.h"
@@ -72,12 +73,6 @@ std::string VariantOf(const std::string& name) {
     if (dot == std::string::npos) return "";
     const auto next = name.find('.', dot + 1);
     return name.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 template <class Operation>
@@ -257,7 +252,7 @@ void AssetPackageManager::SetSourceAssetPackageDirectory(const std::string& dire
 
 void AssetPackageManager::SetDevelopmentAssetPackageServer() {
     const auto text = platform::Resources::Load<platform::TextAsset>("AssetPackageServerURL");
-    const auto url = text ? Trimmed(text->text()) : std::string();
+    const auto url = text ? std::string(platform::TrimAscii(text->text(), " \t\r\n")) : std::string();
     if (url.empty()) {
         platform::Log::Error("Development Server URL could not be found.");
         return;

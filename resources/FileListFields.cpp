@@ -1,19 +1,11 @@
 #include "resources/FileListFields.h"
 
+#include "platform/AsciiText.h"
+
 #include <limits>
 
 namespace resources {
 namespace {
-
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 struct Parsed {
     bool negative = false;
@@ -22,7 +14,7 @@ struct Parsed {
 
 // Sign and digits; none for anything else or a magnitude beyond 64 bits.
 std::optional<Parsed> ParseDecimal(std::string_view text) {
-    text = Trimmed(text);
+    text = platform::TrimAscii(text);
     Parsed parsed;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         parsed.negative = text.front() == '-';

@@ -14,6 +14,7 @@
 #include "framework/GlobalData.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/PlayerDataModels.h"
 #include "framework/UserDataPrefs.h"
 #include "framework/Utility.h"
 #include "platform/Log.h"
@@ -21,7 +22,6 @@
 #include "platform/Value.h"
 #include "resources/DataSyncReporter.h"
 #include "resources/HttpManager.h"
-#include "resources/PlayerDataModels.h"
 
 namespace resources {
 namespace {
@@ -94,7 +94,7 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool isFocusUpdate, bool is
         platform::Log::Warning("GameData:强制上传数据");
     } else if (reload) {
         platform::Log::Info("GameData:刷新一下内存数据");
-        PlayerDataModels::Current().ReloadAutoSynModels();
+        framework::PlayerDataModels::Current().ReloadAutoSynModels();
     }
 
     LoadLocalVersions(uidText);
@@ -127,7 +127,7 @@ void GameDataVersionMgr::LoadLocalVersions(const std::string& uid) {
     } else {
         CLog::Error("Login:用户[" + uid + "] 本地版本文件无法读取，按模型重建");
     }
-    const auto keys = PlayerDataModels::Current().AutoSynDataKeys();
+    const auto keys = framework::PlayerDataModels::Current().AutoSynDataKeys();
     const std::set<std::string> known(keys.begin(), keys.end());
     for (const auto& key : keys)
         if (!localVersions_.count(key))
@@ -208,7 +208,7 @@ void GameDataVersionMgr::StartTransfers() {
     if (needUpload_.empty()) return;
     DataSyncReporter::ReportLoginSynDataNeedUploadData(needUpload_);
     if (IsUseOldDataUpload) {
-        PlayerDataModels::Current().UploadModels(needUpload_);
+        framework::PlayerDataModels::Current().UploadModels(needUpload_);
         return;
     }
     for (const auto& key : needUpload_) {
@@ -220,7 +220,7 @@ void GameDataVersionMgr::StartTransfers() {
 
 void GameDataVersionMgr::OnPlayerData(const std::vector<PlayerDataItem>& items) {
     for (const auto& item : items) {
-        PlayerDataModels::Current().OnServerData(item.dataKey, item.JsonData);
+        framework::PlayerDataModels::Current().OnServerData(item.dataKey, item.JsonData);
         if (!isSyncing_) continue;
         Erase(needDownload_, item.dataKey);
         const auto entry = std::find_if(versionList_.begin(), versionList_.end(),

@@ -7,6 +7,7 @@
 #include "framework/DataServerLink.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/PlayerDataModels.h"
 #include "framework/Utility.h"
 #include "platform/SceneObject.h"
 #include "resources/GameDataVersionMgr.h"
@@ -14,7 +15,6 @@
 #include "resources/HttpProtocolType.h"
 #include "resources/HttpRequestRecords.h"
 #include "resources/HttpUrl.h"
-#include "resources/PlayerDataModels.h"
 #include "resources/ServerReports.h"
 #include "resources/WebRequestEventArgs.h"
 #include "resources/WebRequestManager.h"
@@ -131,7 +131,7 @@ void HttpManager::RequestGameDataVer(const std::vector<std::string>& keys) {
 }
 
 void HttpManager::RequestAllGameDataVer() {
-    RequestGameDataVer(PlayerDataModels::Current().AutoSynDataKeys());
+    RequestGameDataVer(framework::PlayerDataModels::Current().AutoSynDataKeys());
 }
 
 void HttpManager::RequestGameData(const std::vector<std::string>& keys) {

@@ -1,7 +1,7 @@
 #include "resources/ILoginProcedure.h"
 
+#include "framework/PlayerDataModels.h"
 #include "platform/ProcessState.h"
-#include "resources/PlayerDataModels.h"
 
 namespace resources {
 
@@ -12,7 +12,7 @@ QUELLMOOR_PROCESS_STATE(ILoginProcedure, [] {
 
 void ILoginProcedure::SetIsLogining(bool logining) {
     isLogining_ = logining;
-    PlayerDataModels::Current().SetSaveDisabled(logining);
+    framework::PlayerDataModels::Current().SetSaveDisabled(logining);
 }
 
 }  // namespace resources

@@ -6,19 +6,11 @@
 #include "framework/GameConst.h"
 #include "framework/GamePath.h"
 #include "framework/StringTools.h"
+#include "platform/AsciiText.h"
 #include "platform/ProcessState.h"
 
 namespace resources {
-namespace {
-
-std::string TrimReplacement(std::string_view text) {
-    constexpr std::string_view kTrimmed = " \r\n";
-    const auto first = text.find_first_not_of(kTrimmed);
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(kTrimmed) - first + 1));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::map<std::string, std::string>& KeywordEncryption::Table() {
     static std::map<std::string, std::string> table;
@@ -43,7 +35,7 @@ void KeywordEncryption::AddEntries(std::string_view text) {
     for (const auto& line : *lines) {
         const auto parts = framework::StringTools::SplitStr(line, '|');
         if (!parts || parts->size() != 2) continue;
-        table.emplace((*parts)[0], TrimReplacement((*parts)[1]));
+        table.emplace((*parts)[0], std::string(platform::TrimAscii((*parts)[1], " \r\n")));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "resources/PackageNameRules.h"
 
+#include "platform/AsciiText.h"
 #include "platform/assets/PackageIndex.h"
 
 namespace resources {

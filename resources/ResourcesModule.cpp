@@ -8,6 +8,7 @@
 #include "framework/ListPool.h"
 #include "framework/TypeRegistration.h"
 #include "framework/Utility.h"
+#include "platform/AsciiText.h"
 #include "platform/Log.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneObject.h"
@@ -28,10 +29,6 @@ namespace {
 
 constexpr int kSceneLoader = 0;
 constexpr int kAssetLoader = 1;
-
-std::string Lower(const std::string& text) {
-    return platform::LowerAscii(text);
-}
 
 template <class Map>
 std::string KeysWithBars(const Map& map) {
@@ -117,7 +114,7 @@ std::shared_ptr<ResLoader> ResourcesModule::LoadPrefab(const std::string& path,
 std::shared_ptr<ResLoader> ResourcesModule::LoadAssetNoExtName(const std::string& path,
                                                                LoadAssetCompleteHandler onComplete,
                                                                LoadArgs args) {
-    return RequestAsset(Lower(path), std::move(onComplete), std::move(args));
+    return RequestAsset(platform::LowerAscii(path), std::move(onComplete), std::move(args));
 }
 
 std::shared_ptr<ResLoader> ResourcesModule::LoadScene(const std::string& path,
@@ -266,7 +263,7 @@ std::shared_ptr<ResourcesInfo> ResourcesModule::RegisterResourcesInfo(
     ResLoader& loader, std::shared_ptr<ResourcesInfo> info, std::shared_ptr<platform::AssetPackage> package) {
     if (!info) info = std::make_shared<ResourcesInfo>();
     info->SetAssetPackage(std::move(package));
-    info->bundleName = Lower(loader.bundleName);
+    info->bundleName = platform::LowerAscii(loader.bundleName);
     _loadedAssetPackage[info->bundleName] = info;
     return info;
 }

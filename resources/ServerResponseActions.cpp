@@ -5,10 +5,10 @@
 #include "framework/CLog.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/PlayerDataModels.h"
 #include "resources/GameDataVersionMgr.h"
 #include "resources/HttpManager.h"
 #include "resources/HttpResponseRecords.h"
-#include "resources/PlayerDataModels.h"
 
 namespace resources {
 namespace {
@@ -42,7 +42,7 @@ void ServerResponseActions::ServerTimeNetAction(const std::string& text) {
     if (!Succeeded(text, "ServerTimeNetAction错误")) return;
     const auto response = ReadResponse<ServerTimeResponse>(text);
     MsgDispatcher::SendMessage(Events::ReceiveServerTime, MsgDispatcher::Args(response.data.nowTime));
-    PlayerDataModels::Current().OnServerTime(response.data.nowTime);
+    framework::PlayerDataModels::Current().OnServerTime(response.data.nowTime);
 }
 
 // The token is set before the message goes out, so that its listeners already send authenticated requests.

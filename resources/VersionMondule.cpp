@@ -7,6 +7,7 @@
 #include "framework/CLog.h"
 #include "framework/EngineFolders.h"
 #include "framework/FileManager.h"
+#include "framework/SdkBridge.h"
 #include "framework/TypeRegistration.h"
 #include "framework/UpdateManager.h"
 #include "framework/Utility.h"
@@ -19,7 +20,6 @@
 #include "resources/NeighbourCalls.h"
 #include "resources/ResourcesModule.h"
 #include "resources/StreamingPatchHelper.h"
-#include "sdk/SDKToolManager.h"
 
 namespace resources {
 
@@ -123,7 +123,7 @@ platform::Routine VersionMondule::LoadAssetPackFileList(int packType) {
     framework::CLog::LogCode("资源进行了谷歌资源分包");
     const std::string game = framework::AppSetting::MineGameName();
     co_await platform::WaitForSeconds{0.5f};
-    auto path = sdk::SDKToolManager::GetGoogleAssetPath(game).value_or("");
+    auto path = framework::SdkBridge::Get().GetGoogleAssetPath(game).value_or("");
     if (path.empty()) {
         framework::CLog::Error("谷歌资源未下载完成");
         co_return;

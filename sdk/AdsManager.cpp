@@ -10,6 +10,7 @@
 #include "platform/ui/EventSystem.h"
 #include "sdk/AdsAndroid.h"
 #include "sdk/CashDataUtility.h"
+#include "sdk/NativeSdk.h"
 #include "sdk/ReportManager.h"
 #include "sdk/SDKExtension.h"
 #include "sdk/SDKToolManager.h"
@@ -20,10 +21,6 @@ QUELLMOOR_COMPONENT("sdk.AdsManager", sdk::AdsManager, platform::Behaviour)
 
 namespace sdk {
 namespace {
-
-bool Ignored() {
-    return framework::AppSetting::IsIgnoreSDK;
-}
 
 bool WithoutAdverts() {
     return framework::AppSetting::IsVersionPackage;
@@ -79,14 +76,14 @@ void AdsManager::SetRemoveAds_M() {
         CashDataUtility::SaveCashData();
     }
     if (GetRemoveAdsState() != 1) {
-        if (!Ignored()) AdsAndroid::SetRemoveAdsStatic();
+        if (!NativeSdk::Ignored()) AdsAndroid::SetRemoveAdsStatic();
     } else {
         framework::CLog::Log("Ads:已经处于去广告状态了");
     }
 }
 
 void AdsManager::SetRestoreAdsStatic_Override() {
-    if (!Ignored()) AdsAndroid::SetRestoreAdsStatic();
+    if (!NativeSdk::Ignored()) AdsAndroid::SetRestoreAdsStatic();
     CashDataUtility::SDKCashData().RemoveAdsState = 0;
     CashDataUtility::SaveCashData();
 }
@@ -95,11 +92,11 @@ void AdsManager::SetRestoreAdsStatic_Override() {
 
 void AdsManager::ShowBanner(std::int32_t Pos, bool filterHighMemorySDK) {
     if (GetRemoveAdsState_Override() == 1) return;
-    if (!Ignored()) AdsAndroid::ShowBannerStatic(Pos, filterHighMemorySDK);
+    if (!NativeSdk::Ignored()) AdsAndroid::ShowBannerStatic(Pos, filterHighMemorySDK);
 }
 
 void AdsManager::HideBanner() {
-    if (!Ignored()) AdsAndroid::HideBannerStatic();
+    if (!NativeSdk::Ignored()) AdsAndroid::HideBannerStatic();
 }
 
 // Interstitials.
@@ -130,7 +127,7 @@ void AdsManager::ShowInterstWith(const std::function<void()>& show, bool IsPause
 void AdsManager::ShowInterst(bool IsPauseGame) {
     ShowInterstWith(
         [this] {
-            if (!Ignored()) AdsAndroid::ShowInterstitialStatic(GameName);
+            if (!NativeSdk::Ignored()) AdsAndroid::ShowInterstitialStatic(GameName);
         },
         IsPauseGame);
 }
@@ -144,7 +141,8 @@ void AdsManager::ShowTimerInterst(const std::string& interName, bool IsPauseGame
 }
 
 bool AdsManager::ShowInterstitialResult(const std::string& interName, const std::string& mtype) {
-    const bool result = !Ignored() && AdsAndroid::ShowInterstitialResult(GameName, interName, mtype);
+    const bool result =
+        !NativeSdk::Ignored() && AdsAndroid::ShowInterstitialResult(GameName, interName, mtype);
     framework::CLog::LogCode("调用代理层showInterstitialResult:game[" + GameName + "]interName[" + interName +
                              "]mtype[" + mtype + "] 结果为:[" + Bool(result) + "]");
     return result;
@@ -162,7 +160,7 @@ void AdsManager::ShowInterst(InterstCloseCallBack InterstCloseCallBack,
                          "],设置的插屏第一次显示时间为[" + platform::Value(FirstInterstTimes).ToString() +
                          "] 是否显示插屏[" + Bool(show) + "]");
     if (show) {
-        if (!Ignored()) AdsAndroid::ShowInterstitialStatic(GameName);
+        if (!NativeSdk::Ignored()) AdsAndroid::ShowInterstitialStatic(GameName);
     } else if (m_InterstPlayCallBack) {
         m_InterstPlayCallBack(false);
     }
@@ -209,13 +207,13 @@ void AdsManager::EndInterstPause() {
 
 bool AdsManager::IsCanShowVideo() {
     if (WithoutAdverts()) return true;
-    return !Ignored() && AdsAndroid::IsShowVideoStatic();
+    return !NativeSdk::Ignored() && AdsAndroid::IsShowVideoStatic();
 }
 
 bool AdsManager::isVideoReady() {
     if (WithoutAdverts()) return true;
     if (!framework::SDKExtension::IsOpen(SDKOpenFunction::DesignMode, false)) return false;
-    return !Ignored() && AdsAndroid::IsVideoReadyStatic();
+    return !NativeSdk::Ignored() && AdsAndroid::IsVideoReadyStatic();
 }
 
 void AdsManager::Answer(const VideoRequest& request, bool success) {
@@ -237,7 +235,7 @@ platform::Routine AdsManager::ShowVideoRoutine(VideoRequest request) {
         ShowVideoInterval = platform::Time::unscaledTimeAsDouble();
         Answer(request, true);
     } else if (framework::GlobalData::IsReleaseVersion() || !framework::GlobalData::JumpVideo()) {
-        if (Ignored()) {
+        if (NativeSdk::Ignored()) {
             // Nothing will answer: the request is refused rather than left waiting.
             Answer(request, false);
             co_return;
@@ -281,39 +279,39 @@ void AdsManager::setVideoButtonStatus(const std::string& data) {
 // Plain forwarding operations.
 
 void AdsManager::ShowBannerStatic(std::int32_t pos) {
-    if (!Ignored()) AdsAndroid::ShowBannerStatic(pos);
+    if (!NativeSdk::Ignored()) AdsAndroid::ShowBannerStatic(pos);
 }
 void AdsManager::SetAdsVisibleStatic(std::int32_t index, bool visible) {
-    if (!Ignored()) AdsAndroid::SetAdsVisibleStatic(index, visible);
+    if (!NativeSdk::Ignored()) AdsAndroid::SetAdsVisibleStatic(index, visible);
 }
 std::int32_t AdsManager::GetRemoveAdsState() {
-    return Ignored() ? 0 : AdsAndroid::GetRemoveAdsState();
+    return NativeSdk::Ignored() ? 0 : AdsAndroid::GetRemoveAdsState();
 }
 bool AdsManager::IsOpenRemoveAds() {
-    return !Ignored() && AdsAndroid::IsOpenRemoveAds();
+    return !NativeSdk::Ignored() && AdsAndroid::IsOpenRemoveAds();
 }
 std::int32_t AdsManager::GetVideoStatus() {
-    return Ignored() ? 0 : AdsAndroid::GetVideoStatus();
+    return NativeSdk::Ignored() ? 0 : AdsAndroid::GetVideoStatus();
 }
 float AdsManager::GetBannerSizeScale(std::int32_t pos) {
-    return Ignored() ? 0.0f : AdsAndroid::GetBannerSizeScale(pos);
+    return NativeSdk::Ignored() ? 0.0f : AdsAndroid::GetBannerSizeScale(pos);
 }
 bool AdsManager::DelayShowBigAdsStatic() {
-    return !Ignored() && AdsAndroid::DelayShowBigAdsStatic();
+    return !NativeSdk::Ignored() && AdsAndroid::DelayShowBigAdsStatic();
 }
 void AdsManager::RequestGameOverBigAdsStatic() {
-    if (!Ignored()) AdsAndroid::RequestGameOverBigAdsStatic();
+    if (!NativeSdk::Ignored()) AdsAndroid::RequestGameOverBigAdsStatic();
 }
 
 std::int32_t AdsManager::GetDrawVideoButtonStatusStatic() {
-    const std::int32_t status = Ignored() ? 0 : AdsAndroid::GetDrawVideoButtonStatusStatic();
+    const std::int32_t status = NativeSdk::Ignored() ? 0 : AdsAndroid::GetDrawVideoButtonStatusStatic();
     framework::CLog::LogCode("调用代理层getDrawVideoButtonStatusStatic: 结果为:[" + std::to_string(status) +
                              "]");
     return status;
 }
 
 void AdsManager::ShowDrawVideoStatic() {
-    if (!Ignored()) AdsAndroid::ShowDrawVideoStatic();
+    if (!NativeSdk::Ignored()) AdsAndroid::ShowDrawVideoStatic();
     framework::CLog::LogCode("调用代理层showDrawVideoStatic:");
 }
 

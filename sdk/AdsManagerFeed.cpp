@@ -3,7 +3,6 @@
 #include <charconv>
 #include <memory>
 
-#include "framework/AppSetting.h"
 #include "framework/CLog.h"
 #include "platform/Screen.h"
 #include "platform/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "sdk/AdsAndroid.h"
 #include "sdk/AdsManager.h"
+#include "sdk/NativeSdk.h"
 #include "sdk/Util.h"
 #include "ui/OutletObjects.h"
 #include "ui/UIExtension.h"
@@ -27,10 +27,6 @@ constexpr const char* kAfterAd = "afterAd";
 // The native SDK's answer that the feed advert is over and the screen shows its own picture again.
 constexpr std::int32_t kFeedFinished = 3;
 constexpr double kResizeWait = 0.2;
-
-bool Ignored() {
-    return framework::AppSetting::IsIgnoreSDK;
-}
 
 void Show(platform::SceneObject* object, bool visible) {
     if (object) object->SetActive(visible);
@@ -102,7 +98,7 @@ AdsManager::FeedParts AdsManager::FindChildParts(platform::RectTransform& root, 
 // The native status of the feed advert; 0 (nothing to draw) while adverts are removed.
 std::int32_t AdsManager::FeedStatus(bool logRemoved) {
     std::int32_t status =
-        Ignored() ? 0 : AdsAndroid::GetAdsStatusStatic(InformationFlowscene, InformationFlowID);
+        NativeSdk::Ignored() ? 0 : AdsAndroid::GetAdsStatusStatic(InformationFlowscene, InformationFlowID);
     if (GetRemoveAdsState_Override() == 1) {
         if (logRemoved) framework::CLog::Log("Ads:去除广告，信息流状态设置成0");
         status = 0;
@@ -143,7 +139,7 @@ std::int32_t AdsManager::ShowFeedView(platform::RectTransform& root, const FeedP
         return std::vector<std::int32_t>(rgb.begin(), rgb.end());
     };
     const std::int32_t id =
-        Ignored()
+        NativeSdk::Ignored()
             ? 0
             : AdsAndroid::ShowAdsStatic(InformationFlowscene, InformationFlowID, rootRect,
                                         relative(parts.picture), relative(parts.footer), color(TitleColor),
@@ -223,7 +219,7 @@ std::int32_t AdsManager::ShowInformationFlow(platform::RectTransform& Informatio
 void AdsManager::RemoveInformationFlow(std::int32_t id) {
     if (id < 0) return;
     framework::CLog::Log("Ads:InformationFlow====移除信息流[" + std::to_string(currInformationFlowId) + "]");
-    if (!Ignored()) AdsAndroid::RemoveAdsWidgetStatic(currInformationFlowId);
+    if (!NativeSdk::Ignored()) AdsAndroid::RemoveAdsWidgetStatic(currInformationFlowId);
     currInformationFlowId = -1;
 }
 
@@ -257,7 +253,7 @@ void AdsManager::requestGameOverBigAdsCallback(const std::string& data) {
         EnableImage(parts.footer, false);
         SetPictureTextAlpha(parts.picture, 0.0f);
     }
-    if (!Ignored()) AdsAndroid::RemoveAdsWidgetStatic(currInformationFlowId);
+    if (!NativeSdk::Ignored()) AdsAndroid::RemoveAdsWidgetStatic(currInformationFlowId);
 }
 
 void AdsManager::NotifyScreenSizeChanged() {

@@ -7,6 +7,7 @@
 #include "framework/InvariantNumber.h"
 #include "platform/ComponentRegistry.h"
 #include "sdk/AppInfoAndroid.h"
+#include "sdk/NativeSdk.h"
 #include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
 #include "sdk/Util.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr std::int32_t kFirstGameId = 3000;
 constexpr std::int32_t kLastGameId = 5000;
-
-bool Ignored() {
-    return framework::AppSetting::IsIgnoreSDK;
-}
 
 // The manager's own line after an identifier query, also while the native SDK is switched off; it tells
 // whether a value came, not the value.
@@ -40,110 +37,111 @@ void AppInfoManager::Awake() {
 }
 
 AppInfoManager::JavaString AppInfoManager::GetPackageName() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetPackageName();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetPackageName();
 }
 AppInfoManager::JavaString AppInfoManager::GetVersionName() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetVersionName();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetVersionName();
 }
 AppInfoManager::JavaString AppInfoManager::GetInstallVersion() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetInstallVersion();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetInstallVersion();
 }
 bool AppInfoManager::IsInstallVersion() {
-    return Ignored() ? false : AppInfoAndroid::IsInstallVersion();
+    return NativeSdk::Ignored() ? false : AppInfoAndroid::IsInstallVersion();
 }
 AppInfoManager::JavaString AppInfoManager::GetAppChannel() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetAppChannel();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetAppChannel();
 }
 std::int32_t AppInfoManager::GetAppChannelId() {
-    return Ignored() ? 0 : AppInfoAndroid::GetAppChannelId();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetAppChannelId();
 }
 void AppInfoManager::SetAppChannelId(std::int32_t channelId) {
-    if (!Ignored()) AppInfoAndroid::SetAppChannelId(channelId);
+    if (!NativeSdk::Ignored()) AppInfoAndroid::SetAppChannelId(channelId);
 }
 bool AppInfoManager::IsFirstStartVer() {
-    return Ignored() ? false : AppInfoAndroid::IsFirstStartVer();
+    return NativeSdk::Ignored() ? false : AppInfoAndroid::IsFirstStartVer();
 }
 std::int32_t AppInfoManager::GetStartNum() {
-    return Ignored() ? 0 : AppInfoAndroid::GetStartNum();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetStartNum();
 }
 std::int64_t AppInfoManager::GetFirstInstallTime() {
-    return Ignored() ? 0 : AppInfoAndroid::GetFirstInstallTime();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetFirstInstallTime();
 }
 std::int32_t AppInfoManager::GetScreenWidth() {
-    return Ignored() ? 0 : AppInfoAndroid::GetScreenWidth();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetScreenWidth();
 }
 std::int32_t AppInfoManager::GetScreenHeight() {
-    return Ignored() ? 0 : AppInfoAndroid::GetScreenHeight();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetScreenHeight();
 }
 std::int32_t AppInfoManager::GetSystemLanguage() {
-    return Ignored() ? 0 : AppInfoAndroid::GetSystemLanguage();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetSystemLanguage();
 }
 AppInfoManager::JavaString AppInfoManager::GetDeviceId() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetDeviceId();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetDeviceId();
 }
 AppInfoManager::JavaString AppInfoManager::GetUUID() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetUUID();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetUUID();
 }
 bool AppInfoManager::IsWifi() {
-    return Ignored() ? false : AppInfoAndroid::IsWifi();
+    return NativeSdk::Ignored() ? false : AppInfoAndroid::IsWifi();
 }
 bool AppInfoManager::IsRootSystem() {
-    return Ignored() ? false : AppInfoAndroid::IsRootSystem();
+    return NativeSdk::Ignored() ? false : AppInfoAndroid::IsRootSystem();
 }
 AppInfoManager::JavaString AppInfoManager::GetOsCountryCode() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetOsCountryCode();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetOsCountryCode();
 }
 std::int32_t AppInfoManager::GetPublishCountryCode() {
-    return Ignored() ? 0 : AppInfoAndroid::GetPublishCountryCode();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetPublishCountryCode();
 }
 AppInfoManager::JavaString AppInfoManager::GetPhoneInfo() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetPhoneInfo();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetPhoneInfo();
 }
 AppInfoManager::JavaString AppInfoManager::GetLocalMacAddress() {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetLocalMacAddress();
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetLocalMacAddress();
 }
 std::int64_t AppInfoManager::GetAppBuildTime() {
-    return Ignored() ? 0 : AppInfoAndroid::GetAppBuildTime();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetAppBuildTime();
 }
 void AppInfoManager::ShowPreferences() {
-    if (!Ignored()) AppInfoAndroid::ShowPreferences();
+    if (!NativeSdk::Ignored()) AppInfoAndroid::ShowPreferences();
 }
 std::int32_t AppInfoManager::GetSDAvailableSizeStatic() {
-    return Ignored() ? 0 : AppInfoAndroid::GetSDAvailableSizeStatic();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetSDAvailableSizeStatic();
 }
 std::int32_t AppInfoManager::GetDesignModeStatic() {
-    return Ignored() ? 0 : AppInfoAndroid::GetDesignModeStatic();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetDesignModeStatic();
 }
 bool AppInfoManager::ShowMoreGameStatic() {
-    return Ignored() ? false : AppInfoAndroid::ShowMoreGameStatic();
+    return NativeSdk::Ignored() ? false : AppInfoAndroid::ShowMoreGameStatic();
 }
 AppInfoManager::JavaString AppInfoManager::GetOnlineConfigParams(const std::string& param) {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetOnlineConfigParams(param);
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetOnlineConfigParams(param);
 }
 AppInfoManager::JavaString AppInfoManager::GetOnlineConfigParamsByAppVer(const std::string& param) {
-    return Ignored() ? JavaString() : AppInfoAndroid::GetOnlineConfigParamsByAppVer(param);
+    return NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetOnlineConfigParamsByAppVer(param);
 }
 std::int32_t AppInfoManager::GetDeviceLocalStatic() {
-    return Ignored() ? 0 : AppInfoAndroid::GetDeviceLocalStatic();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetDeviceLocalStatic();
 }
 void AppInfoManager::JumpToAppSetting() {
-    if (!Ignored()) AppInfoAndroid::JumpToAppSetting();
+    if (!NativeSdk::Ignored()) AppInfoAndroid::JumpToAppSetting();
 }
 void AppInfoManager::GetOnlineOsCountryCode() {
-    if (!Ignored()) AppInfoAndroid::GetOnlineOsCountryCode();
+    if (!NativeSdk::Ignored()) AppInfoAndroid::GetOnlineOsCountryCode();
 }
 std::int32_t AppInfoManager::GetLocaleLanguageCode() {
-    return Ignored() ? 0 : AppInfoAndroid::GetLocaleLanguageCode();
+    return NativeSdk::Ignored() ? 0 : AppInfoAndroid::GetLocaleLanguageCode();
 }
 
 AppInfoManager::JavaString AppInfoManager::GetAndroidId() {
-    return WithAgentLine("getAndroidId", Ignored() ? JavaString() : AppInfoAndroid::GetAndroidId());
+    return WithAgentLine("getAndroidId",
+                         NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetAndroidId());
 }
 AppInfoManager::JavaString AppInfoManager::GetIMEI() {
-    return WithAgentLine("getIMEI", Ignored() ? JavaString() : AppInfoAndroid::GetIMEI());
+    return WithAgentLine("getIMEI", NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetIMEI());
 }
 AppInfoManager::JavaString AppInfoManager::GetIMSI() {
-    return WithAgentLine("getIMSI", Ignored() ? JavaString() : AppInfoAndroid::GetIMSI());
+    return WithAgentLine("getIMSI", NativeSdk::Ignored() ? JavaString() : AppInfoAndroid::GetIMSI());
 }
 
 void AppInfoManager::SetGameId(std::int32_t gameId) {
@@ -154,7 +152,7 @@ void AppInfoManager::SetGameId(std::int32_t gameId) {
     } else {
         framework::AppSetting::GameId = gameId;
     }
-    if (!Ignored()) AppInfoAndroid::SetGameId(gameId);
+    if (!NativeSdk::Ignored()) AppInfoAndroid::SetGameId(gameId);
 }
 
 std::pair<std::int32_t, std::int32_t> AppInfoManager::GetAppChannel_Override() {

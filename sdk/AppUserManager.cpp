@@ -7,7 +7,6 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalEventType.h"
-#include "framework/InvariantNumber.h"
 #include "framework/Json.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Value.h"
@@ -18,6 +17,7 @@
 #include "sdk/EvaluateUI.h"
 #include "sdk/IAntiAddiction.h"
 #include "sdk/IDriveEvaluateProcedure.h"
+#include "sdk/NativeSdk.h"
 #include "sdk/SDKExtension.h"
 #include "sdk/SDKToolManager.h"
 #include "sdk/SecretMask.h"
@@ -33,18 +33,6 @@ namespace {
 constexpr const char* kAntiAddictionPath = "AntiAddiction";
 // The native SDK shows a public information page in the health notice's place.
 constexpr std::int32_t kPublicInfoPage = 2;
-
-bool Ignored() {
-    return framework::AppSetting::IsIgnoreSDK;
-}
-
-std::int32_t ParsedOrZero(const std::string& text) {
-    try {
-        return framework::InvariantNumber::ParseInt32(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 // The integer a message argument carries, when it carries one.
 std::optional<std::int64_t> IntegerArgument(const std::any& value) {
@@ -122,129 +110,129 @@ framework::MsgDispatcher::EventHandler AppUserManager::ErrorCodeHandler() {
 }
 
 bool AppUserManager::IsShowShare() {
-    return Ignored() ? false : AppUserAndroid::IsShowShare();
+    return NativeSdk::Ignored() ? false : AppUserAndroid::IsShowShare();
 }
 std::int32_t AppUserManager::GetShareMode() {
-    return Ignored() ? 0 : AppUserAndroid::GetShareMode();
+    return NativeSdk::Ignored() ? 0 : AppUserAndroid::GetShareMode();
 }
 void AppUserManager::ShareImage(const std::string& title, const std::string& content, const std::string& url,
                                 const std::string& imgFile) {
-    if (!Ignored()) AppUserAndroid::ShareImage(title, content, url, imgFile);
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShareImage(title, content, url, imgFile);
 }
 void AppUserManager::ShareText(const std::string& title, const std::string& content, const std::string& url) {
-    if (!Ignored()) AppUserAndroid::ShareText(title, content, url);
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShareText(title, content, url);
 }
 AppUserManager::JavaString AppUserManager::GetShareUrl() {
-    return Ignored() ? JavaString() : AppUserAndroid::GetShareUrl();
+    return NativeSdk::Ignored() ? JavaString() : AppUserAndroid::GetShareUrl();
 }
 void AppUserManager::ShareApp(std::int32_t Sharetype, const std::string& title, const std::string& content,
                               const std::string& imgFile, const std::vector<std::string>& Args,
                               std::int32_t count) {
-    if (!Ignored()) AppUserAndroid::ShareApp(Sharetype, title, content, imgFile, Args, count);
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShareApp(Sharetype, title, content, imgFile, Args, count);
 }
 bool AppUserManager::ShowLogin() {
-    return Ignored() ? false : AppUserAndroid::ShowLogin();
+    return NativeSdk::Ignored() ? false : AppUserAndroid::ShowLogin();
 }
 void AppUserManager::LoginComStatic(std::int32_t inOrOut) {
-    if (!Ignored()) AppUserAndroid::LoginComStatic(inOrOut);
+    if (!NativeSdk::Ignored()) AppUserAndroid::LoginComStatic(inOrOut);
 }
 bool AppUserManager::IsShowFeedback() {
-    return Ignored() ? false : AppUserAndroid::IsShowFeedback();
+    return NativeSdk::Ignored() ? false : AppUserAndroid::IsShowFeedback();
 }
 void AppUserManager::ShowFeedback() {
-    if (!Ignored()) AppUserAndroid::ShowFeedback();
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShowFeedback();
 }
 void AppUserManager::ShowUpdateDalogStatic() {
-    if (!Ignored()) AppUserAndroid::ShowUpdateDalogStatic();
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShowUpdateDalogStatic();
 }
 bool AppUserManager::IsRequestLocationInEeaOrUnknownStatic() {
-    return Ignored() ? false : AppUserAndroid::IsRequestLocationInEeaOrUnknownStatic();
+    return NativeSdk::Ignored() ? false : AppUserAndroid::IsRequestLocationInEeaOrUnknownStatic();
 }
 void AppUserManager::ShowGDPRDialogStatic() {
-    if (!Ignored()) AppUserAndroid::ShowGDPRDialogStatic();
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShowGDPRDialogStatic();
 }
 bool AppUserManager::IsShowEvaluate() {
-    return Ignored() ? false : AppUserAndroid::IsShowEvaluate();
+    return NativeSdk::Ignored() ? false : AppUserAndroid::IsShowEvaluate();
 }
 std::int32_t AppUserManager::GetEvaluateMode() {
-    return Ignored() ? 0 : AppUserAndroid::GetEvaluateMode();
+    return NativeSdk::Ignored() ? 0 : AppUserAndroid::GetEvaluateMode();
 }
 void AppUserManager::ShowEvaluate() {
-    if (!Ignored()) AppUserAndroid::ShowEvaluate();
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShowEvaluate();
 }
 void AppUserManager::CheckNeedCertification() {
-    if (!Ignored()) AppUserAndroid::CheckNeedCertification();
+    if (!NativeSdk::Ignored()) AppUserAndroid::CheckNeedCertification();
 }
 void AppUserManager::ShowCertification() {
-    if (!Ignored()) AppUserAndroid::ShowCertification();
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShowCertification();
 }
 std::int32_t AppUserManager::LoginServerStateStatic() {
-    return Ignored() ? 0 : AppUserAndroid::LoginServerStateStatic();
+    return NativeSdk::Ignored() ? 0 : AppUserAndroid::LoginServerStateStatic();
 }
 void AppUserManager::LoginAppServerStatic() {
-    if (!Ignored()) AppUserAndroid::LoginAppServerStatic();
+    if (!NativeSdk::Ignored()) AppUserAndroid::LoginAppServerStatic();
 }
 void AppUserManager::LoginUploadUserDataStatic(const std::string& keyInfo, const std::string& valueInfo) {
-    if (!Ignored()) AppUserAndroid::LoginUploadUserDataStatic(keyInfo, valueInfo);
+    if (!NativeSdk::Ignored()) AppUserAndroid::LoginUploadUserDataStatic(keyInfo, valueInfo);
 }
 void AppUserManager::LoginGetUserDataStatic(const std::string& keyInfo) {
-    if (!Ignored()) AppUserAndroid::LoginGetUserDataStatic(keyInfo);
+    if (!NativeSdk::Ignored()) AppUserAndroid::LoginGetUserDataStatic(keyInfo);
 }
 AppUserManager::JavaString AppUserManager::LoginGetCurrentUserInfo() {
-    return Ignored() ? JavaString() : AppUserAndroid::LoginGetCurrentUserInfo();
+    return NativeSdk::Ignored() ? JavaString() : AppUserAndroid::LoginGetCurrentUserInfo();
 }
 void AppUserManager::LoginDismissDialog() {
-    if (!Ignored()) AppUserAndroid::LoginDismissDialog();
+    if (!NativeSdk::Ignored()) AppUserAndroid::LoginDismissDialog();
 }
 std::int32_t AppUserManager::GetUnderAgeLimitLevelStatic() {
-    return Ignored() ? 0 : AppUserAndroid::GetUnderAgeLimitLevelStatic();
+    return NativeSdk::Ignored() ? 0 : AppUserAndroid::GetUnderAgeLimitLevelStatic();
 }
 void AppUserManager::ShowEligibleAgeAlertStatic() {
-    if (!Ignored()) AppUserAndroid::ShowEligibleAgeAlertStatic();
+    if (!NativeSdk::Ignored()) AppUserAndroid::ShowEligibleAgeAlertStatic();
 }
 bool AppUserManager::IsShowForeignPolicy() {
-    return Ignored() ? false : AppUserAndroid::IsShowForeignPolicy();
+    return NativeSdk::Ignored() ? false : AppUserAndroid::IsShowForeignPolicy();
 }
 void AppUserManager::GotoPrivacyPolicyForeignStatic() {
-    if (!Ignored()) AppUserAndroid::GotoPrivacyPolicyForeignStatic();
+    if (!NativeSdk::Ignored()) AppUserAndroid::GotoPrivacyPolicyForeignStatic();
 }
 void AppUserManager::GotoTermsServiceForeignStatic() {
-    if (!Ignored()) AppUserAndroid::GotoTermsServiceForeignStatic();
+    if (!NativeSdk::Ignored()) AppUserAndroid::GotoTermsServiceForeignStatic();
 }
 
 std::int32_t AppUserManager::GetOrganicInstallStatic() {
-    const std::int32_t kind = Ignored() ? 0 : AppUserAndroid::GetOrganicInstallStatic();
+    const std::int32_t kind = NativeSdk::Ignored() ? 0 : AppUserAndroid::GetOrganicInstallStatic();
     framework::CLog::LogCode("调用代理层getOrganicInstallStatic: 结果为:[" + std::to_string(kind) + "]");
     return kind;
 }
 
 void AppUserManager::GameServiceUnlockAchievements(std::int32_t atype, const std::string& achievementId,
                                                    std::int32_t increment) {
-    if (!Ignored()) AppUserAndroid::GameServiceUnlockAchievements(atype, achievementId, increment);
+    if (!NativeSdk::Ignored()) AppUserAndroid::GameServiceUnlockAchievements(atype, achievementId, increment);
     framework::CLog::LogCode("调用代理层gameServiceUnlockAchievements:atype[" + std::to_string(atype) +
                              "]achievementId[" + achievementId + "]increment[" + std::to_string(increment) +
                              "]");
 }
 
 void AppUserManager::GameServiceShowAchievements() {
-    if (!Ignored()) AppUserAndroid::GameServiceShowAchievements();
+    if (!NativeSdk::Ignored()) AppUserAndroid::GameServiceShowAchievements();
     framework::CLog::LogCode("调用代理层gameServiceShowAchievements:");
 }
 
 bool AppUserManager::GameServiceIsShowAchievements() {
-    const bool shown = !Ignored() && AppUserAndroid::GameServiceIsShowAchievements();
+    const bool shown = !NativeSdk::Ignored() && AppUserAndroid::GameServiceIsShowAchievements();
     framework::CLog::LogCode(std::string("调用代理层gameServiceIsShowAchievements: 结果为:[") +
                              (shown ? "True" : "False") + "]");
     return shown;
 }
 
 void AppUserManager::GameShareDynamicLinks(const std::string& aJson) {
-    if (!Ignored()) AppUserAndroid::GameShareDynamicLinks(aJson);
+    if (!NativeSdk::Ignored()) AppUserAndroid::GameShareDynamicLinks(aJson);
     framework::CLog::LogCode("调用代理层gameShareDynamicLinks:aJson[" + aJson + "]");
 }
 
 AppUserManager::JavaString AppUserManager::GameGetCurDynamicLinks() {
-    JavaString links = Ignored() ? JavaString() : AppUserAndroid::GameGetCurDynamicLinks();
+    JavaString links = NativeSdk::Ignored() ? JavaString() : AppUserAndroid::GameGetCurDynamicLinks();
     framework::CLog::LogCode("调用代理层gameGetCurDynamicLinks: 结果为:[" + links.value_or("") + "]");
     return links;
 }
@@ -301,7 +289,7 @@ AppUserManager::JavaString AppUserManager::FirebaseGetDynamicLinks() {
 
 bool AppUserManager::IsShowGameCollection() {
     const JavaString parameter = AppInfoManager::GetOnlineConfigParams("ShowMoreGame");
-    if (Ignored() || !AppInfoManager::IsInstallVersion()) return true;
+    if (NativeSdk::Ignored() || !AppInfoManager::IsInstallVersion()) return true;
     return parameter == "0";
 }
 
@@ -372,7 +360,7 @@ void AppUserManager::DriveEvaluateUserChoise(std::int32_t StarNum) {
 void AppUserManager::loginCallback(const std::string& data) {
     framework::CLog::Log("Login:收到登陆回调" + SecretMask::CallbackText(data));
     const auto parsed = Util::DataParse(data);
-    const std::int32_t code = ParsedOrZero(Util::Value(parsed, "code"));
+    const std::int32_t code = NativeSdk::ParsedOrZero(Util::Value(parsed, "code"));
     const std::string userInfo = Util::Value(parsed, "userInfo");
     if (LoginProcedure) LoginProcedure->loginCallback(code, userInfo);
     if (LoginCallBack) LoginCallBack(code, userInfo);

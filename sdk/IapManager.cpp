@@ -1,11 +1,11 @@
 #include "sdk/IapManager.h"
 
-#include "framework/AppSetting.h"
 #include "framework/CLog.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "sdk/IIap.h"
 #include "sdk/IapAndroid.h"
+#include "sdk/NativeSdk.h"
 #include "sdk/SecretMask.h"
 #include "sdk/Util.h"
 
@@ -13,10 +13,6 @@ QUELLMOOR_COMPONENT("sdk.IapManager", sdk::IapManager, platform::Behaviour)
 
 namespace sdk {
 namespace {
-
-bool Ignored() {
-    return framework::AppSetting::IsIgnoreSDK;
-}
 
 std::string Bool(bool value) {
     return value ? "True" : "False";
@@ -52,66 +48,66 @@ void IapManager::Update() {
 // Forwarding operations.
 
 bool IapManager::IsSupportPayStatic() {
-    const bool result = !Ignored() && IapAndroid::IsSupportPayStatic();
+    const bool result = !NativeSdk::Ignored() && IapAndroid::IsSupportPayStatic();
     AgentLine("isSupportPayStatic: 结果为:[" + Bool(result) + "]");
     return result;
 }
 
 bool IapManager::HasUnFinishOrderStatic(const std::string& productID) {
-    const bool result = !Ignored() && IapAndroid::HasUnFinishOrderStatic(productID);
+    const bool result = !NativeSdk::Ignored() && IapAndroid::HasUnFinishOrderStatic(productID);
     AgentLine("hasUnFinishOrderStatic:productID[" + productID + "] 结果为:[" + Bool(result) + "]");
     return result;
 }
 
 void IapManager::NewOrderInfoByGameStatic(const std::string& productID, const std::string& ext) {
-    if (!Ignored()) IapAndroid::NewOrderInfoByGameStatic(productID, ext);
+    if (!NativeSdk::Ignored()) IapAndroid::NewOrderInfoByGameStatic(productID, ext);
     AgentLine("newOrderInfoByGameStatic:productID[" + productID + "]ext[" + ext + "]");
 }
 
 void IapManager::BuySuccessCallBackFormUserStatic(const std::string& orderId) {
-    if (!Ignored()) IapAndroid::BuySuccessCallBackFormUserStatic(orderId);
+    if (!NativeSdk::Ignored()) IapAndroid::BuySuccessCallBackFormUserStatic(orderId);
     AgentLine("buySuccessCallBackFormUserStatic:orderId[" + orderId + "]");
 }
 
 void IapManager::GetFailedOrdersByPlatStatic() {
-    if (!Ignored()) IapAndroid::GetFailedOrdersByPlatStatic();
+    if (!NativeSdk::Ignored()) IapAndroid::GetFailedOrdersByPlatStatic();
 }
 
 void IapManager::GetFixOrdersByPlatStatic() {
-    if (!Ignored()) IapAndroid::GetFixOrdersByPlatStatic();
+    if (!NativeSdk::Ignored()) IapAndroid::GetFixOrdersByPlatStatic();
 }
 
 void IapManager::FixOrderResultByPlatStatic(const std::string& orderId, const std::string& orderStats,
                                             const std::string& msg) {
-    if (!Ignored()) IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg);
+    if (!NativeSdk::Ignored()) IapAndroid::FixOrderResultByPlatStatic(orderId, orderStats, msg);
     AgentLine("fixOrderResultByPlatStatic:orderId[" + orderId + "]orderStats[" + orderStats + "]msg[" + msg +
               "]");
 }
 
 bool IapManager::IsNeedResotreStatic() {
-    const bool result = !Ignored() && IapAndroid::IsNeedResotreStatic();
+    const bool result = !NativeSdk::Ignored() && IapAndroid::IsNeedResotreStatic();
     AgentLine("isNeedResotreStatic: 结果为:[" + Bool(result) + "]");
     return result;
 }
 
 void IapManager::StartRestoreStatic() {
-    if (!Ignored()) IapAndroid::StartRestoreStatic();
+    if (!NativeSdk::Ignored()) IapAndroid::StartRestoreStatic();
     AgentLine("startRestoreStatic:");
 }
 
 std::int32_t IapManager::GetZhifuCheckIntervalStatic() {
-    const std::int32_t result = Ignored() ? 0 : IapAndroid::GetZhifuCheckIntervalStatic();
+    const std::int32_t result = NativeSdk::Ignored() ? 0 : IapAndroid::GetZhifuCheckIntervalStatic();
     AgentLine("getZhifuCheckIntervalStatic: 结果为:[" + std::to_string(result) + "]");
     return result;
 }
 
 void IapManager::GetSubscriptionResultStatic(const std::string& pProductID, const std::string& pProductKey) {
-    if (!Ignored()) IapAndroid::GetSubscriptionResultStatic(pProductID, pProductKey);
+    if (!NativeSdk::Ignored()) IapAndroid::GetSubscriptionResultStatic(pProductID, pProductKey);
     AgentLine("getSubscriptionResultStatic:pProductID[" + pProductID + "]pProductKey[" + pProductKey + "]");
 }
 
 std::int32_t IapManager::GetMarketType() {
-    return Ignored() ? 0 : IapAndroid::GetMarketType();
+    return NativeSdk::Ignored() ? 0 : IapAndroid::GetMarketType();
 }
 
 // Native callbacks.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
 
 QUELLMOOR_COMPONENT("sdk.ModelVideoBtn", sdk::ModelVideoBtn, platform::Behaviour)
 
@@ -45,6 +46,12 @@ void ModelVideoBtn::OnVideoButtonStatus(const framework::MsgArgs& args) {
     } else if (*status == "2") {
         SetButtonState(BtnState::Active);
     }
+}
+
+void ModelVideoBtn::OnMouseDown() {
+    if (!UseThisMousDwon) return;
+    platform::Log::Info("点击OnMouseDown");
+    ClickVideoBtn();
 }
 
 void ModelVideoBtn::ClickVideoBtn() {

@@ -11,9 +11,14 @@ namespace sdk {
 // video switch, and it ignores clicks while videos are not offered.
 class ModelVideoBtn : public VideoBtnBase<ModelVideoBtn, platform::Behaviour> {
 public:
+    // Whether a press on the object's collider clicks the button.
+    bool UseThisMousDwon = true;
+    QUELLMOOR_FIELDS(ModelVideoBtn, videoID, AutoCallBtnShow, UseThisMousDwon)
+
     // The button's click, for whatever picks the object.
     void ClickVideoBtn();
 
+    void OnMouseDown() override;
     void OnDestroy() override;
 
 protected:

@@ -13,6 +13,7 @@
 #include "platform/Time.h"
 #include "sdk/AdsManager.h"
 #include "sdk/CashDataUtility.h"
+#include "sdk/NativeSdk.h"
 #include "sdk/ReportAndroid.h"
 #include "sdk/ReportDefine.h"
 #include "sdk/VideFlag.h"
@@ -27,10 +28,6 @@ constexpr platform::Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
 constexpr const char* kExitLogic = "MineGameExitLogic";
 constexpr const char* kGameFocus = "GF_GameFocus";
 constexpr const char* kNewGamePause = "GF_NewGamePause";
-
-bool Ignored() {
-    return framework::AppSetting::IsIgnoreSDK;
-}
 
 std::string GameName() {
     return framework::AppSetting::MineGameName();
@@ -142,28 +139,28 @@ void ReportManager::OnExitLogic(const framework::MsgArgs&) {
 // Native calls.
 
 void ReportManager::OnEvent(const std::string& event_id, const std::string& label) {
-    if (!Ignored()) ReportAndroid::OnEvent(event_id, label);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnEvent(event_id, label);
 }
 void ReportManager::OnEvent(const std::string& event_id, const std::string& label, std::int32_t n) {
-    if (!Ignored()) ReportAndroid::OnEvent(event_id, label, n);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnEvent(event_id, label, n);
 }
 void ReportManager::OnEventDuration(const std::string& event_id, std::int32_t ms) {
-    if (!Ignored()) ReportAndroid::OnEventDuration(event_id, ms);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnEventDuration(event_id, ms);
 }
 void ReportManager::OnEventDuration(const std::string& event_id, const std::string& label, std::int32_t ms) {
-    if (!Ignored()) ReportAndroid::OnEventDuration(event_id, label, ms);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnEventDuration(event_id, label, ms);
 }
 void ReportManager::OnEventOnlyOnce(const std::string& event_id, const std::string& label) {
-    if (!Ignored()) ReportAndroid::OnEventOnlyOnce(event_id, label);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnEventOnlyOnce(event_id, label);
 }
 void ReportManager::OnEventOnlyOnce(const std::string& event_id, const std::string& label, std::int32_t n) {
-    if (!Ignored()) ReportAndroid::OnEventOnlyOnce(event_id, label, n);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnEventOnlyOnce(event_id, label, n);
 }
 void ReportManager::TrackVideoStatic(std::int32_t type) {
-    if (!Ignored()) ReportAndroid::TrackVideoStatic(type);
+    if (!NativeSdk::Ignored()) ReportAndroid::TrackVideoStatic(type);
 }
 void ReportManager::OnEventHomeApp() {
-    if (!Ignored()) ReportAndroid::OnEventHomeApp();
+    if (!NativeSdk::Ignored()) ReportAndroid::OnEventHomeApp();
 }
 
 // Keyed events.
@@ -264,7 +261,7 @@ void ReportManager::OnNewEvent(const NewReportJsonPropertiesBase& record) {
     const std::string json = record.ToJson();
     framework::CLog::LogCodeByColor(kCyan, "上报：OnNewEvent:key[<color=orange><b>" + key +
                                                "</b></color>]--JsonProperties[" + json + "]");
-    if (!Ignored()) ReportAndroid::OnNewEvent(key, json);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnNewEvent(key, json);
 }
 
 void ReportManager::OnNewEventOnlyOnce(const NewReportJsonPropertiesBase& record) {
@@ -273,12 +270,12 @@ void ReportManager::OnNewEventOnlyOnce(const NewReportJsonPropertiesBase& record
     const std::string json = record.ToJson();
     framework::CLog::LogCodeByColor(kCyan, "上报：OnNewEventOnlyOnce:key[<color=orange><b>" + key +
                                                "</b></color>]--JsonProperties[" + json + "]");
-    if (!Ignored()) ReportAndroid::OnNewEventOnlyOnce(key, json);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnNewEventOnlyOnce(key, json);
 }
 
 void ReportManager::SendAttribution(const std::string& key, const std::string& json) {
     framework::CLog::LogCodeByColor(kCyan, "AF归因上报：key[" + key + "]--JsonProperties[" + json + "]");
-    if (!Ignored()) ReportAndroid::OnNewEvent(key, json);
+    if (!NativeSdk::Ignored()) ReportAndroid::OnNewEvent(key, json);
 }
 
 }  // namespace sdk

@@ -6,34 +6,18 @@
 #include "framework/CLog.h"
 #include "framework/FileManager.h"
 #include "framework/GlobalData.h"
-#include "framework/InvariantNumber.h"
 #include "framework/Json.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Value.h"
 #include "sdk/FrameworkLangText.h"
+#include "sdk/NativeSdk.h"
 #include "sdk/SDKToolAndroid.h"
 #include "sdk/Util.h"
 
 QUELLMOOR_COMPONENT("sdk.SDKToolManager", sdk::SDKToolManager, platform::Behaviour)
 
 namespace sdk {
-namespace {
-
-bool Ignored() {
-    return framework::AppSetting::IsIgnoreSDK;
-}
-
-std::int32_t ParsedOrZero(const std::string& text) {
-    try {
-        return framework::InvariantNumber::ParseInt32(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-}  // namespace
-
 void SDKToolManager::Awake() {
     instance_ = this;
     IsDebugVer = IsDebugVersion();
@@ -51,213 +35,215 @@ void SDKToolManager::Start() {
 }
 
 void SDKToolManager::VibrateStatic(std::int64_t milliseconds, std::int32_t shakeLevel) {
-    if (!Ignored()) SDKToolAndroid::VibrateStatic(milliseconds, shakeLevel);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::VibrateStatic(milliseconds, shakeLevel);
 }
 void SDKToolManager::ShowToast(const std::string& msg) {
-    if (!Ignored()) SDKToolAndroid::ShowToast(msg);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::ShowToast(msg);
 }
 void SDKToolManager::ShowExitDialog() {
-    if (!Ignored()) SDKToolAndroid::ShowExitDialog();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::ShowExitDialog();
 }
 void SDKToolManager::OpenUrl(const std::string& url) {
-    if (!Ignored()) SDKToolAndroid::OpenUrl(url);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::OpenUrl(url);
 }
 void SDKToolManager::CopyMsgToClipboard(const std::string& msg) {
-    if (!Ignored()) SDKToolAndroid::CopyMsgToClipboard(msg);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::CopyMsgToClipboard(msg);
 }
 SDKToolManager::JavaString SDKToolManager::GetClipboardMsg() {
-    return Ignored() ? JavaString() : SDKToolAndroid::GetClipboardMsg();
+    return NativeSdk::Ignored() ? JavaString() : SDKToolAndroid::GetClipboardMsg();
 }
 void SDKToolManager::Copy2SystemDCIM(const std::string& copyFile) {
-    if (!Ignored()) SDKToolAndroid::Copy2SystemDCIM(copyFile);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::Copy2SystemDCIM(copyFile);
 }
 void SDKToolManager::GotoAppStore(const std::string& packageName) {
-    if (!Ignored()) SDKToolAndroid::GotoAppStore(packageName);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::GotoAppStore(packageName);
 }
 SDKToolManager::JavaString SDKToolManager::GetNetworkTypeStatic() {
-    return Ignored() ? JavaString() : SDKToolAndroid::GetNetworkTypeStatic();
+    return NativeSdk::Ignored() ? JavaString() : SDKToolAndroid::GetNetworkTypeStatic();
 }
 bool SDKToolManager::IsShowPolicy() {
-    return Ignored() ? false : SDKToolAndroid::IsShowPolicy();
+    return NativeSdk::Ignored() ? false : SDKToolAndroid::IsShowPolicy();
 }
 void SDKToolManager::GotoTermsServiceStatic() {
-    if (!Ignored()) SDKToolAndroid::GotoTermsServiceStatic();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::GotoTermsServiceStatic();
 }
 void SDKToolManager::GotoPrivacyPolicyStatic() {
-    if (!Ignored()) SDKToolAndroid::GotoPrivacyPolicyStatic();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::GotoPrivacyPolicyStatic();
 }
 void SDKToolManager::OpenApp(std::int32_t id) {
-    if (!Ignored()) SDKToolAndroid::OpenApp(id);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::OpenApp(id);
 }
 bool SDKToolManager::IsAppInstalled(std::int32_t id) {
-    return Ignored() ? false : SDKToolAndroid::IsAppInstalled(id);
+    return NativeSdk::Ignored() ? false : SDKToolAndroid::IsAppInstalled(id);
 }
 bool SDKToolManager::IsShowRealNameRegistration() {
-    return Ignored() ? false : SDKToolAndroid::IsShowRealNameRegistration();
+    return NativeSdk::Ignored() ? false : SDKToolAndroid::IsShowRealNameRegistration();
 }
 bool SDKToolManager::IsShowContactInformation() {
-    return Ignored() ? false : SDKToolAndroid::IsShowContactInformation();
+    return NativeSdk::Ignored() ? false : SDKToolAndroid::IsShowContactInformation();
 }
 std::int32_t SDKToolManager::GetDurationTimeStatic() {
-    return Ignored() ? 0 : SDKToolAndroid::GetDurationTimeStatic();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetDurationTimeStatic();
 }
 bool SDKToolManager::OnlineResStatic() {
-    return Ignored() ? false : SDKToolAndroid::OnlineResStatic();
+    return NativeSdk::Ignored() ? false : SDKToolAndroid::OnlineResStatic();
 }
 void SDKToolManager::GameStart() {
-    if (!Ignored()) SDKToolAndroid::GameStart();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::GameStart();
 }
 void SDKToolManager::PreloadEffect(const std::string& path) {
-    if (!Ignored()) SDKToolAndroid::PreloadEffect(path);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::PreloadEffect(path);
 }
 std::int32_t SDKToolManager::PlayEffect(const std::string& path, bool isLoop) {
-    return Ignored() ? 0 : SDKToolAndroid::PlayEffect(path, isLoop);
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::PlayEffect(path, isLoop);
 }
 std::int32_t SDKToolManager::PlayEffect(const std::string& path, bool isLoop, float pitch, float pan,
                                         float gain) {
-    return Ignored() ? 0 : SDKToolAndroid::PlayEffect(path, isLoop, pitch, pan, gain);
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::PlayEffect(path, isLoop, pitch, pan, gain);
 }
 void SDKToolManager::PauseEffect(std::int32_t soundId) {
-    if (!Ignored()) SDKToolAndroid::PauseEffect(soundId);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::PauseEffect(soundId);
 }
 void SDKToolManager::ResumeEffect(std::int32_t soundId) {
-    if (!Ignored()) SDKToolAndroid::ResumeEffect(soundId);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::ResumeEffect(soundId);
 }
 void SDKToolManager::StopEffect(std::int32_t soundId) {
-    if (!Ignored()) SDKToolAndroid::StopEffect(soundId);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::StopEffect(soundId);
 }
 void SDKToolManager::SetEffectsVolume(float volume) {
-    if (!Ignored()) SDKToolAndroid::SetEffectsVolume(volume);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::SetEffectsVolume(volume);
 }
 void SDKToolManager::UnloadEffect(const std::string& path) {
-    if (!Ignored()) SDKToolAndroid::UnloadEffect(path);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::UnloadEffect(path);
 }
 void SDKToolManager::PauseAllEffects() {
-    if (!Ignored()) SDKToolAndroid::PauseAllEffects();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::PauseAllEffects();
 }
 void SDKToolManager::ResumeAllEffects() {
-    if (!Ignored()) SDKToolAndroid::ResumeAllEffects();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::ResumeAllEffects();
 }
 void SDKToolManager::StopAllEffects() {
-    if (!Ignored()) SDKToolAndroid::StopAllEffects();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::StopAllEffects();
 }
 void SDKToolManager::SetAudioFocus(bool isAudioFocus) {
-    if (!Ignored()) SDKToolAndroid::SetAudioFocus(isAudioFocus);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::SetAudioFocus(isAudioFocus);
 }
 void SDKToolManager::End() {
-    if (!Ignored()) SDKToolAndroid::End();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::End();
 }
 std::int32_t SDKToolManager::GetDaysByFirstLaunch() {
-    return Ignored() ? 0 : SDKToolAndroid::GetDaysByFirstLaunch();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetDaysByFirstLaunch();
 }
 bool SDKToolManager::IsDebugVersion() {
-    return Ignored() ? false : SDKToolAndroid::IsDebugVersion();
+    return NativeSdk::Ignored() ? false : SDKToolAndroid::IsDebugVersion();
 }
 std::int32_t SDKToolManager::GetGameBanHaoType() {
-    return Ignored() ? 0 : SDKToolAndroid::GetGameBanHaoType();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetGameBanHaoType();
 }
 void SDKToolManager::ShowGameBanHao() {
-    if (!Ignored()) SDKToolAndroid::ShowGameBanHao();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::ShowGameBanHao();
 }
 SDKToolManager::JavaString SDKToolManager::CreateQRcodeSyncStatic(const std::string& content,
                                                                   std::int32_t widthPix,
                                                                   std::int32_t heightPix,
                                                                   std::int32_t padding) {
-    return Ignored() ? JavaString()
-                     : SDKToolAndroid::CreateQRcodeSyncStatic(content, widthPix, heightPix, padding);
+    return NativeSdk::Ignored()
+               ? JavaString()
+               : SDKToolAndroid::CreateQRcodeSyncStatic(content, widthPix, heightPix, padding);
 }
 SDKToolManager::JavaString SDKToolManager::CreateQRcodeAsyncStatic(const std::string& content,
                                                                    std::int32_t widthPix,
                                                                    std::int32_t heightPix,
                                                                    std::int32_t padding) {
-    return Ignored() ? JavaString()
-                     : SDKToolAndroid::CreateQRcodeAsyncStatic(content, widthPix, heightPix, padding);
+    return NativeSdk::Ignored()
+               ? JavaString()
+               : SDKToolAndroid::CreateQRcodeAsyncStatic(content, widthPix, heightPix, padding);
 }
 SDKToolManager::JavaString SDKToolManager::CheckSensitiveWord(const std::string& content) {
-    return Ignored() ? JavaString() : SDKToolAndroid::CheckSensitiveWord(content);
+    return NativeSdk::Ignored() ? JavaString() : SDKToolAndroid::CheckSensitiveWord(content);
 }
 void SDKToolManager::ShowUnionGameStatic(std::int32_t gameType, const std::string& gameName) {
-    if (!Ignored()) SDKToolAndroid::ShowUnionGameStatic(gameType, gameName);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::ShowUnionGameStatic(gameType, gameName);
 }
 void SDKToolManager::GoUnionGameHomeStatic() {
-    if (!Ignored()) SDKToolAndroid::GoUnionGameHomeStatic();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::GoUnionGameHomeStatic();
 }
 std::int32_t SDKToolManager::GetGameHomePageEngineStatic() {
-    return Ignored() ? 0 : SDKToolAndroid::GetGameHomePageEngineStatic();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetGameHomePageEngineStatic();
 }
 SDKToolManager::JavaString SDKToolManager::GetPreviousVersion() {
-    return Ignored() ? JavaString() : SDKToolAndroid::GetPreviousVersion();
+    return NativeSdk::Ignored() ? JavaString() : SDKToolAndroid::GetPreviousVersion();
 }
 std::int32_t SDKToolManager::GetNetworkingStateStatic() {
-    return Ignored() ? 0 : SDKToolAndroid::GetNetworkingStateStatic();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetNetworkingStateStatic();
 }
 SDKToolManager::JavaString SDKToolManager::GetShiLingTiShiStatic() {
-    return Ignored() ? JavaString() : SDKToolAndroid::GetShiLingTiShiStatic();
+    return NativeSdk::Ignored() ? JavaString() : SDKToolAndroid::GetShiLingTiShiStatic();
 }
 void SDKToolManager::SetAppDebugStatic(std::int32_t debug) {
-    if (!Ignored()) SDKToolAndroid::SetAppDebugStatic(debug);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::SetAppDebugStatic(debug);
 }
 std::int32_t SDKToolManager::GetAppDebugStatic() {
-    return Ignored() ? 0 : SDKToolAndroid::GetAppDebugStatic();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetAppDebugStatic();
 }
 void SDKToolManager::OpenOppoGameCenterStatic() {
-    if (!Ignored()) SDKToolAndroid::OpenOppoGameCenterStatic();
+    if (!NativeSdk::Ignored()) SDKToolAndroid::OpenOppoGameCenterStatic();
 }
 std::int32_t SDKToolManager::GetKeyboardHeightStatic() {
-    return Ignored() ? 0 : SDKToolAndroid::GetKeyboardHeightStatic();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetKeyboardHeightStatic();
 }
 std::int32_t SDKToolManager::GetPhotoCameraAuthorizationStateStatic(std::int32_t ptype) {
-    return Ignored() ? 0 : SDKToolAndroid::GetPhotoCameraAuthorizationStateStatic(ptype);
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetPhotoCameraAuthorizationStateStatic(ptype);
 }
 void SDKToolManager::ShowPhotoCameraAuthorizationStatic(std::int32_t ptype) {
-    if (!Ignored()) SDKToolAndroid::ShowPhotoCameraAuthorizationStatic(ptype);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::ShowPhotoCameraAuthorizationStatic(ptype);
 }
 std::int64_t SDKToolManager::GetServerTimeByServerTimeZoneStatic() {
-    return Ignored() ? 0 : SDKToolAndroid::GetServerTimeByServerTimeZoneStatic();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetServerTimeByServerTimeZoneStatic();
 }
 std::int32_t SDKToolManager::GetAppInfoPageVersion() {
-    return Ignored() ? 0 : SDKToolAndroid::GetAppInfoPageVersion();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetAppInfoPageVersion();
 }
 void SDKToolManager::DownloadGoogleAsset(const std::string& moduleName) {
-    if (!Ignored()) SDKToolAndroid::DownloadGoogleAsset(moduleName);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::DownloadGoogleAsset(moduleName);
 }
 SDKToolManager::JavaString SDKToolManager::GetGoogleAssetPath(const std::string& moduleName) {
-    return Ignored() ? JavaString() : SDKToolAndroid::GetGoogleAssetPath(moduleName);
+    return NativeSdk::Ignored() ? JavaString() : SDKToolAndroid::GetGoogleAssetPath(moduleName);
 }
 void SDKToolManager::GameShowDelayNotify(const std::string& jsonStr) {
-    if (!Ignored()) SDKToolAndroid::GameShowDelayNotify(jsonStr);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::GameShowDelayNotify(jsonStr);
 }
 void SDKToolManager::GameClearLocalNotify(const std::string& notifyId) {
-    if (!Ignored()) SDKToolAndroid::GameClearLocalNotify(notifyId);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::GameClearLocalNotify(notifyId);
 }
 bool SDKToolManager::GameGetNotificationOpenState() {
-    return Ignored() ? false : SDKToolAndroid::GameGetNotificationOpenState();
+    return NativeSdk::Ignored() ? false : SDKToolAndroid::GameGetNotificationOpenState();
 }
 SDKToolManager::JavaString SDKToolManager::GetGlobelIntent() {
-    return Ignored() ? JavaString() : SDKToolAndroid::GetGlobelIntent();
+    return NativeSdk::Ignored() ? JavaString() : SDKToolAndroid::GetGlobelIntent();
 }
 bool SDKToolManager::IsPocoTestStatic() {
-    return Ignored() ? false : SDKToolAndroid::IsPocoTestStatic();
+    return NativeSdk::Ignored() ? false : SDKToolAndroid::IsPocoTestStatic();
 }
 std::int32_t SDKToolManager::GetSDAvailableSizeStatic() {
-    return Ignored() ? 0 : SDKToolAndroid::GetSDAvailableSizeStatic();
+    return NativeSdk::Ignored() ? 0 : SDKToolAndroid::GetSDAvailableSizeStatic();
 }
 void SDKToolManager::SetUserProperty(const std::string& jsonString, bool isSaveToLocal) {
-    if (!Ignored()) SDKToolAndroid::SetUserProperty(jsonString, isSaveToLocal);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::SetUserProperty(jsonString, isSaveToLocal);
 }
 void SDKToolManager::CheckSensitiveWordByUrlStatic(const std::string& value) {
-    if (!Ignored()) SDKToolAndroid::CheckSensitiveWordByUrlStatic(value);
+    if (!NativeSdk::Ignored()) SDKToolAndroid::CheckSensitiveWordByUrlStatic(value);
 }
 
 float SDKToolManager::GetEffectsVolume() {
-    const float volume = Ignored() ? 0.0f : SDKToolAndroid::GetEffectsVolume();
+    const float volume = NativeSdk::Ignored() ? 0.0f : SDKToolAndroid::GetEffectsVolume();
     framework::CLog::LogCode("调用代理层getEffectsVolume: 结果为:[" + platform::Value(volume).ToString() +
                              "]");
     return volume;
 }
 
 bool SDKToolManager::CanShowOppoGameCenterStatic() {
-    const bool canShow = !Ignored() && SDKToolAndroid::CanShowOppoGameCenterStatic();
+    const bool canShow = !NativeSdk::Ignored() && SDKToolAndroid::CanShowOppoGameCenterStatic();
     framework::CLog::LogCode(std::string("调用代理层canShowOppoGameCenterStatic: 结果为:[") +
                              (canShow ? "True" : "False") + "]");
     return canShow;
@@ -344,7 +330,7 @@ void SDKToolManager::ShowPhotoCameraAuthorizationCallback(const std::string& dat
     const std::string result = Util::Value(parsed, "result");
     platform::Log::Info("解析相机/相册权限申请回调：videoFlag[" + type + "] result[" + result + "] ");
     if (ShowPhotoCameraAuthorizationCallback_)
-        ShowPhotoCameraAuthorizationCallback_(ParsedOrZero(type), ParsedOrZero(result));
+        ShowPhotoCameraAuthorizationCallback_(NativeSdk::ParsedOrZero(type), NativeSdk::ParsedOrZero(result));
 }
 
 }  // namespace sdk

@@ -9,20 +9,13 @@
 #include "framework/FilePathHelper.h"
 #include "framework/GamePath.h"
 #include "framework/Json.h"
+#include "platform/AsciiText.h"
 #include "platform/Log.h"
 #include "sdk/CallbackJson.h"
 #include "sdk/SecretMask.h"
 
 namespace sdk {
 namespace {
-
-constexpr const char* kBlanks = " \t\r\n\v\f";
-
-std::string Trim(const std::string& text, const char* characters) {
-    const auto first = text.find_first_not_of(characters);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(characters) - first + 1);
-}
 
 // The deciphered text of a bridge file: absent when there is no file or no text; a file that does not
 // decipher is logged and kept aside, so that the next save does not destroy it, and reads as absent.
@@ -91,7 +84,7 @@ std::optional<std::map<std::string, std::string>> Util::DataParseUserInfo(const 
         platform::Log::Error("解析登陆用户数据时发生错误Data=异常信息:the text is absent");
         return std::nullopt;
     }
-    const std::string inner = Trim(Trim(*data, "{"), "}");
+    const std::string inner(platform::TrimAscii(platform::TrimAscii(*data, "{"), "}"));
     std::map<std::string, std::string> pairs;
     std::size_t start = 0;
     while (start <= inner.size()) {
@@ -100,7 +93,8 @@ std::optional<std::map<std::string, std::string>> Util::DataParseUserInfo(const 
         const std::string piece = inner.substr(start, end - start);
         const auto equals = piece.find('=');
         if (equals != std::string::npos)
-            pairs.try_emplace(Trim(piece.substr(0, equals), kBlanks), piece.substr(equals + 1));
+            pairs.try_emplace(std::string(platform::TrimAscii(piece.substr(0, equals))),
+                              piece.substr(equals + 1));
         start = end + 1;
     }
     return pairs;

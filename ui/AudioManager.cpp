@@ -1,19 +1,19 @@
 #include "ui/AudioManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/AppSetting.h"
 #include "framework/CLog.h"
 #include "framework/ConfigRead.h"
 #include "framework/GlobalData.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/SdkBridge.h"
 #include "framework/Utility.h"
+#include "platform/AsciiText.h"
 #include "platform/Log.h"
 #include "platform/ProcessState.h"
 #include "platform/render/Camera.h"
 #include "resources/KeywordEncryption.h"
-#include "sdk/SDKToolManager.h"
 #include "ui/AudioCompositeBase.h"
 #include "ui/AudioHelper.h"
 #include "ui/AudioParallel.h"
@@ -30,11 +30,6 @@ using framework::CLog;
 std::unique_ptr<AudioManager>& Singleton() {
     static std::unique_ptr<AudioManager> instance;
     return instance;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 }  // namespace
@@ -94,7 +89,7 @@ void AudioManager::PreloadAudio() {
         resources::KeywordEncryption::GetValue(framework::AppSetting::MineGameName());
     for (const int id : m_AudioOrder) {
         const AudioData& row = m_AudioDataDict.at(id);
-        const std::string lower = Lower(row.ResPath);
+        const std::string lower = platform::LowerAscii(row.ResPath);
         if (lower.find("audio/once") == std::string::npos) continue;
         const auto slash = row.ResPath.rfind('/');
         const std::string folder = lower.substr(0, slash + 1);
@@ -104,7 +99,7 @@ void AudioManager::PreloadAudio() {
         m_PreloadPaths += path + ",";
         m_AndroidAudioIds[id] = path;
     }
-    sdk::SDKToolManager::PreloadEffect(m_PreloadPaths);
+    framework::SdkBridge::Get().PreloadEffect(m_PreloadPaths);
     CreateAudioRoot();
     MoveAudioListen(AudioMode::A2D);
 }
@@ -165,7 +160,7 @@ void AudioManager::ClearNode() {
 }
 
 void AudioManager::Destroy() {
-    sdk::SDKToolManager::End();
+    framework::SdkBridge::Get().EndEffects();
     ClearNode();
     if (m_AudioRoot) platform::Destroy(m_AudioRoot.get());
     m_AudioRoot.Reset();

@@ -1,6 +1,6 @@
 #include "ui/AudioOnceAction.h"
 
-#include "sdk/SDKToolManager.h"
+#include "framework/SdkBridge.h"
 #include "ui/AudioHelper.h"
 #include "ui/AudioManager.h"
 
@@ -15,7 +15,7 @@ platform::Task<platform::Ref<platform::AudioSource>> AudioOnceAction::OnPlay(Aud
     if (!MayStart()) co_return platform::Ref<platform::AudioSource>();
     const std::string nativePath = AudioManager::Instance().GetAndroidAudioID(s_AudioId);
     if (!nativePath.empty())
-        s_SoundId = sdk::SDKToolManager::PlayEffect(nativePath, false, 1.0f, 0.0f, volume);
+        s_SoundId = framework::SdkBridge::Get().PlayEffect(nativePath, false, 1.0f, 0.0f, volume);
     co_return CreateSource(data, clip.shared(), "once_", s_SoundId != 0 ? 0.0f : volume, false);
 }
 
@@ -30,7 +30,7 @@ void AudioOnceAction::OnUpdate() {
 
 void AudioOnceAction::OnStop() {
     if (s_audioSource) {
-        if (s_SoundId != 0) sdk::SDKToolManager::StopEffect(s_SoundId);
+        if (s_SoundId != 0) framework::SdkBridge::Get().StopEffect(s_SoundId);
         s_audioSource->Stop();
     }
     s_SoundId = 0;
@@ -40,7 +40,7 @@ void AudioOnceAction::OnStop() {
 
 void AudioOnceAction::RefreshAudioVolume(VoiceType type, float volume) {
     if (s_SoundId != 0) {
-        sdk::SDKToolManager::SetEffectsVolume(s_Vol * volume);
+        framework::SdkBridge::Get().SetEffectsVolume(s_Vol * volume);
         return;
     }
     AudioActionBase::RefreshAudioVolume(type, volume);

@@ -7,11 +7,11 @@
 #include "framework/CLog.h"
 #include "framework/ConfigRead.h"
 #include "framework/GlobalData.h"
+#include "framework/SdkBridge.h"
 #include "framework/TypeRegistration.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
-#include "sdk/AppInfoManager.h"
 #include "ui/UIModuleLink.h"
 
 namespace ui {
@@ -165,7 +165,7 @@ ELangType LangModule::GetAPPLangType(LocalELangLibrary library, ELangType defaul
         else
             CLog::Warning("APP主动设置的语言无效，使用默认语言：" + LangTypeName(defaultType));
     } else {
-        const int code = sdk::AppInfoManager::GetLocaleLanguageCode();
+        const int code = framework::SdkBridge::Get().GetLocaleLanguageCode();
         CLog::LogCode("系统语言：" + std::to_string(code));
         const LocaleLanguage found = FromLocaleCode(code, defaultType);
         result = found.language;
@@ -189,7 +189,7 @@ ELangType LangModule::GetAPPLangType(LocalELangLibrary library, ELangType defaul
 }
 
 bool LangModule::CheckIsChinaPhone() {
-    const bool chineseRegion = sdk::AppInfoManager::GetSystemLanguage() == 1;
+    const bool chineseRegion = framework::SdkBridge::Get().GetSystemLanguage() == 1;
     const bool chineseLanguage = LangTypeStatic == ELangType::ZH_CN;
     platform::Log::Info(std::string("是否为简体地区：") + TrueFalse(chineseRegion));
     platform::Log::Info(std::string("是否为简体语言：") + TrueFalse(chineseLanguage));

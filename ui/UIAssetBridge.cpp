@@ -1,8 +1,6 @@
 #include "ui/UIAssetBridge.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/AsciiText.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteAtlas.h"
@@ -12,14 +10,9 @@
 namespace ui {
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 platform::AssetRef<platform::SpriteAtlas> AtlasNamed(const std::string& name) {
     if (auto builtin = platform::Resources::Load<platform::SpriteAtlas>(name)) return builtin;
-    const std::string packageName = "uiatlas/" + Lower(name) + ".spriteatlas.engine3d";
+    const std::string packageName = "uiatlas/" + platform::LowerAscii(name) + ".spriteatlas.engine3d";
     const std::string assetName = name.substr(name.rfind('/') + 1);
     for (const auto& package : platform::AssetPackage::GetAllLoaded())
         if (package->name() == packageName)

@@ -8,16 +8,8 @@
 
 namespace platform::android {
 
-MixedSoundPoolOutput::MixedSoundPoolOutput(PathResolver resolver) : mixer_(std::move(resolver)) {
-    mixer_.SetFinishedHandler([this](int mixerId) {
-        for (auto it = mixerIds_.begin(); it != mixerIds_.end(); ++it) {
-            if (it->second != mixerId) continue;
-            const int soundId = it->first;
-            mixerIds_.erase(it);
-            Device::Get().soundPool().Finished(soundId);
-            return;
-        }
-    });
+MixedSoundPoolOutput::MixedSoundPoolOutput(PathResolver resolver) : player_(std::move(resolver)) {
+    player_.SetFinishedHandler([](int soundId) { Device::Get().soundPool().Finished(soundId); });
 }
 
 namespace {
@@ -60,30 +52,11 @@ std::string MixedSoundPoolOutput::StreamingAssetsFile(const std::string& path) {
 
 void MixedSoundPoolOutput::Play(int soundId, const std::string& path, bool loop, float pitch, float pan,
                                 float gain) {
-    const int mixerId = mixer_.Play(path, loop, pitch, pan, gain);
-    if (mixerId != 0) mixerIds_[soundId] = mixerId;
-}
-
-int MixedSoundPoolOutput::MixerId(int soundId) const {
-    auto it = mixerIds_.find(soundId);
-    return it == mixerIds_.end() ? 0 : it->second;
-}
-
-void MixedSoundPoolOutput::Pause(int soundId) {
-    mixer_.Pause(MixerId(soundId));
-}
-void MixedSoundPoolOutput::Resume(int soundId) {
-    mixer_.Resume(MixerId(soundId));
-}
-
-void MixedSoundPoolOutput::Stop(int soundId) {
-    mixer_.Stop(MixerId(soundId));
-    mixerIds_.erase(soundId);
+    player_.Play(soundId, path, loop, pitch, pan, gain);
 }
 
 void MixedSoundPoolOutput::Release() {
-    mixer_.End();
-    mixerIds_.clear();
+    player_.End();
 }
 
 }  // namespace platform::android

@@ -1,5 +1,7 @@
 #include "platform/assets/PackageIndex.h"
 
+#include "platform/AsciiText.h"
+
 #include <set>
 #include <utility>
 
@@ -47,13 +49,6 @@ bool ReadScene(const Json& value, PackageIndex::SceneEntry& entry, std::string& 
 }
 
 }  // namespace
-
-std::string LowerAscii(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return result;
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -43,7 +43,6 @@ std::optional<PackageIndex> ReadPackageIndex(std::string_view bytes, std::string
 std::string WritePackageIndex(const PackageIndex& index);
 
 // Asset and scene names compare without regard to ASCII case, as the engine's lookups do.
-std::string LowerAscii(std::string_view text);
 bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace platform

@@ -68,10 +68,6 @@ void PackageWriter::AddScene(std::string name, std::string path, std::string fil
     index_.scenes.push_back({std::move(name), std::move(path), std::move(file)});
 }
 
-void PackageWriter::AddEntry(std::string entry, std::string contents) {
-    AddContents(std::move(entry), std::move(contents));
-}
-
 std::optional<std::string> PackageWriter::Build(std::string& error) const {
     if (!duplicate_.empty()) {
         error = "package '" + index_.name + "' has two entries named '" + duplicate_ + "'";

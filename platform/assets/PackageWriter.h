@@ -20,8 +20,6 @@ public:
     void AddAtlas(std::string name, std::string textureFile, std::string png, std::string tableFile,
                   std::string table);
     void AddScene(std::string name, std::string path, std::string file, std::string json);
-    // An entry the index does not name.
-    void AddEntry(std::string entry, std::string contents);
 
     const PackageIndex& index() const { return index_; }
 

@@ -6,7 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/WorldHook.h"
 #include "platform/audio/AudioOutput.h"
 
 namespace platform {
@@ -61,6 +61,11 @@ bool MixVoice(float* out, std::size_t first, std::size_t frames, AudioVoice& voi
     return false;
 }
 
+// Every world's frame starts by mixing its time; a new world starts with a silent mixer.
+[[maybe_unused]] const bool kInEveryWorld = WorldHook::AddToEveryWorld(
+    FramePhase::Input, [] { AudioMixer::Get().Advance(Clock::Get().unscaledDelta); },
+    [] { AudioMixer::Get().Reset(); });
+
 }  // namespace
 
 AudioMixer& AudioMixer::Get() {
@@ -69,17 +74,7 @@ AudioMixer& AudioMixer::Get() {
     return *mixer;
 }
 
-void AudioMixer::EnsureAttached() {
-    if (!worldHook_.expired()) return;
-    // The token lives exactly as long as the world keeps the hook, so a new world (World::Reset) is noticed
-    // and gets a hook of its own.
-    auto token = std::make_shared<int>(0);
-    worldHook_ = token;
-    World::Get().AddPhaseHook(FramePhase::Input, [token] { Get().Advance(Clock::Get().unscaledDelta); });
-}
-
 VoiceId AudioMixer::Start(AudioVoice voice) {
-    EnsureAttached();
     const VoiceId id = nextId_++;
     voices_.push_back(Entry{id, std::move(voice)});
     return id;
@@ -170,7 +165,6 @@ bool AudioMixer::OpenDevice(std::string& error) {
     if (!output_) return false;
     frequency_ = output_->frequency();
     pendingFrames_ = 0.0;
-    EnsureAttached();
     Log::Info("Audio: " + output_->driver() + " device at " + std::to_string(frequency_) + " Hz.");
     return true;
 }

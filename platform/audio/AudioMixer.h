@@ -24,7 +24,7 @@ public:
 
     static AudioMixer& Get();
 
-    // Starts a voice; from now on the world's frames advance the mixer.
+    // Starts a voice; the world's frames advance the mixer.
     VoiceId Start(AudioVoice voice);
     // The voice while it plays (or waits, or is paused); null once it ended or was stopped. The pointer is
     // good until the next Start, Stop or Advance.
@@ -51,7 +51,7 @@ public:
     bool deviceOpen() const { return output_ != nullptr; }
     const AudioOutput* output() const { return output_.get(); }
 
-    // Stops every voice and restores the listener: part of World::Reset.
+    // Stops every voice and restores the listener: when a world goes (World::Reset).
     void Reset();
 
 private:
@@ -63,7 +63,6 @@ private:
     };
 
     AudioMixer() = default;
-    void EnsureAttached();
     void ChooseAudible();
     void Render(Entry& entry, std::size_t frames);
 
@@ -75,7 +74,6 @@ private:
     double pendingFrames_ = 0.0;
     std::vector<float> block_;
     std::unique_ptr<AudioOutput> output_;
-    std::weak_ptr<void> worldHook_;
 };
 
 }  // namespace platform

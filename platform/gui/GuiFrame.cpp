@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/WorldHook.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiFont.h"
 #include "platform/gui/GuiLayout.h"
@@ -49,6 +50,10 @@ struct State {
         return state;
     }
 };
+
+// Every world's frame ends its render step with the GUI's; a new world starts with a fresh GUI.
+[[maybe_unused]] const bool kInEveryWorld = WorldHook::AddToEveryWorld(
+    FramePhase::Gui, [] { GuiFrame::Run(); }, [] { GuiFrame::Reset(); });
 
 void CreateContext(State& state) {
     state.context = ImGui::CreateContext();

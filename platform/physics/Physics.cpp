@@ -46,4 +46,9 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& position, float r
     return PhysicsWorld::Get().OverlapSphere(position, radius, layerMask);
 }
 
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, int layerMask) {
+    return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask);
+}
+
 }  // namespace platform

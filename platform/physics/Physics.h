@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -7,6 +9,13 @@
 namespace platform {
 
 class Collider;
+
+// Where a ray first meets a collider.
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0.0f};
+    float distance = 0.0f;
+};
 
 // The physics settings and queries of the world. A new world starts with the defaults: gravity
 // (0, -9.81, 0), sleep threshold 0.005, and every pair of the 32 layers colliding.
@@ -29,6 +38,11 @@ public:
     // Colliders touching or inside the ball whose objects' layers are in the mask, triggers included.
     static std::vector<Collider*> OverlapSphere(const glm::vec3& position, float radius,
                                                 int layerMask = kAllLayers);
+    // The nearest collider (triggers included) on a layer of the mask that the ray from origin along
+    // direction meets within maxDistance; none for a zero direction.
+    static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                             float maxDistance = std::numeric_limits<float>::infinity(),
+                                             int layerMask = kAllLayers);
 };
 
 }  // namespace platform

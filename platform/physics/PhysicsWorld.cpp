@@ -128,6 +128,42 @@ bool Present(const Rigidbody& r) {
     return r.gameObject().activeInHierarchy() && !r.IsDestroying() && !r.gameObject().IsDestroying();
 }
 
+// The collider of a Bullet object: itself, or the part of a body's compound shape by its index.
+ColliderState* ColliderOf(const btCollisionObject& object, int index) {
+    auto* entry = static_cast<PhysicsEntry*>(object.getUserPointer());
+    if (!entry) return nullptr;
+    if (entry->kind == PhysicsEntry::Kind::Collider) return static_cast<ColliderState*>(entry);
+    const auto& parts = static_cast<BodyState*>(entry)->parts;
+    if (parts.empty()) return nullptr;
+    const bool indexed = index >= 0 && static_cast<std::size_t>(index) < parts.size();
+    return indexed ? parts[static_cast<std::size_t>(index)] : parts.front();
+}
+
+// The nearest collider a ray meets on the layers of a mask.
+class NearestRayHit : public btCollisionWorld::RayResultCallback {
+public:
+    explicit NearestRayHit(int layerMask) : layerMask_(layerMask) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return (proxy->m_collisionFilterGroup & layerMask_) != 0;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool) override {
+        const int index = hit.m_localShapeInfo ? hit.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderState* found = ColliderOf(*hit.m_collisionObject, index);
+        if (!found || (LayerBit(found->layer) & layerMask_) == 0) return m_closestHitFraction;
+        m_closestHitFraction = hit.m_hitFraction;
+        m_collisionObject = hit.m_collisionObject;
+        collider = found->collider;
+        return hit.m_hitFraction;
+    }
+
+    Collider* collider = nullptr;
+
+private:
+    int layerMask_;
+};
+
 // Colliders touching a probe, each once, on the layers of a mask.
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
@@ -141,16 +177,7 @@ public:
                              const btCollisionObjectWrapper* wrap1, int, int index1) override {
         const bool firstIsProbe = wrap0->getCollisionObject() == &probe_;
         const btCollisionObject* other = (firstIsProbe ? wrap1 : wrap0)->getCollisionObject();
-        const int index = firstIsProbe ? index1 : index0;
-        auto* entry = static_cast<PhysicsEntry*>(other->getUserPointer());
-        if (!entry) return 0;
-        ColliderState* found = nullptr;
-        if (entry->kind == PhysicsEntry::Kind::Collider) {
-            found = static_cast<ColliderState*>(entry);
-        } else if (const auto& parts = static_cast<BodyState*>(entry)->parts; !parts.empty()) {
-            const bool indexed = index >= 0 && static_cast<std::size_t>(index) < parts.size();
-            found = indexed ? parts[static_cast<std::size_t>(index)] : parts.front();
-        }
+        ColliderState* found = ColliderOf(*other, firstIsProbe ? index1 : index0);
         if (!found || (LayerBit(found->layer) & layerMask_) == 0) return 0;
         if (std::find(result.begin(), result.end(), found->collider) == result.end())
             result.push_back(found->collider);
@@ -533,6 +560,24 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& position, fl
     OverlapCollector collector(probe, layerMask);
     world_->contactTest(&probe, collector);
     return std::move(collector.result);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, int layerMask) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f) || (bodies_.empty() && colliders_.empty()))
+        return std::nullopt;
+    Sync();
+    world_->updateAabbs();
+    // Bullet wants an end point: an endless ray reaches far beyond any scene instead.
+    constexpr float kFarthest = 1.0e6f;
+    const float reach = std::min(maxDistance, kFarthest);
+    const glm::vec3 end = origin + direction / length * reach;
+    NearestRayHit hit(layerMask);
+    world_->rayTest(ToBullet(origin), ToBullet(end), hit);
+    if (!hit.collider) return std::nullopt;
+    const float distance = hit.m_closestHitFraction * reach;
+    return RaycastHit{hit.collider, origin + direction / length * distance, distance};
 }
 
 }  // namespace platform

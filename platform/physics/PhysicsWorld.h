@@ -2,11 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/WorldHook.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/detail/ContactTracker.h"
 
 class btBroadphaseInterface;
@@ -48,6 +50,8 @@ public:
     void SetLayersCollide(int layer1, int layer2, bool collide);
 
     std::vector<Collider*> OverlapSphere(const glm::vec3& position, float radius, int layerMask);
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      int layerMask);
 
     // One fixed step of the given seconds: bring Bullet up to date, step, move the transforms.
     void Step(float seconds);

@@ -99,14 +99,6 @@ int TweenManager::KillAll(bool complete) {
     return killed;
 }
 
-int TweenManager::CountTarget(const void* target) const {
-    int count = 0;
-    for (const auto* list : {&tweens_, &added_})
-        for (const auto& t : *list)
-            if (!t->killed() && !t->nested() && t->target.key == target) ++count;
-    return count;
-}
-
 int TweenManager::activeCount() const {
     int count = 0;
     for (const auto* list : {&tweens_, &added_})

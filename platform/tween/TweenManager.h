@@ -24,8 +24,6 @@ public:
     // Kills the top-level tweens of the target; returns how many.
     int KillTarget(const void* target, bool complete = false);
     int KillAll(bool complete = false);
-    // Top-level tweens of the target that are alive.
-    int CountTarget(const void* target) const;
     // Top-level tweens that are alive (playing or not).
     int activeCount() const;
 

@@ -42,12 +42,6 @@ void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
     AddTriangle(start + 2, start + 3, start);
 }
 
-void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& vertices, const std::vector<int>& indices) {
-    const int start = currentVertCount();
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (int i : indices) indices_.push_back(start + i);
-}
-
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
     const int start = currentVertCount();
     vertices_.insert(vertices_.end(), stream.begin(), stream.end());

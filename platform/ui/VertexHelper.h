@@ -22,7 +22,6 @@ public:
     void AddTriangle(int a, int b, int c);
     // Corners in the order they are given; triangles (0, 1, 2) and (2, 3, 0).
     void AddUIVertexQuad(const std::array<UIVertex, 4>& quad);
-    void AddUIVertexStream(const std::vector<UIVertex>& vertices, const std::vector<int>& indices);
     // Every three vertices make a triangle.
     void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
     void GetUIVertexStream(std::vector<UIVertex>& stream) const;

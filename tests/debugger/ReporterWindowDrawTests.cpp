@@ -26,6 +26,11 @@ constexpr glm::vec2 kSave{555.0f, 21.0f};
 glm::vec2 Row(int index) {
     return {200.0f, 53.0f + 25.5f * static_cast<float>(index) + 10.0f};
 }
+// The host's window is 600 high: the stack area starts at 450 and the graph's strip, under its top line, at
+// 471.5; the window is 640 wide.
+constexpr float kStack = 470.0f;
+constexpr float kStrip = 500.0f;
+constexpr float kWidth = 640.0f;
 
 class ReporterWindowDrawing : public reportertest::ReporterFixture<guitest::GuiFixture> {
 protected:
@@ -162,6 +167,76 @@ TEST_F(ReporterWindowDrawing, RowsReadFromTheLeft) {
     reporter.AddLog(std::string(300, 'I'), "", _LogType::Log);
     RunFrames(2);
     EXPECT_LT(RowTextColumns().first, 60) << "the start of a long row is shown";
+}
+
+// A drag that begins in the list or in the stack area scrolls it by the pointer's way, and selects nothing.
+TEST_F(ReporterWindowDrawing, DraggingScrollsTheListAndTheStackArea) {
+    ReporterWindow& reporter = Shown();
+    for (int i = 0; i < 100; ++i) reporter.AddLog("line " + std::to_string(i), "", _LogType::Log);
+    RunFrames(2);
+    Press(Row(8));
+    Move(Row(8) - glm::vec2(0.0f, 100.0f));
+    EXPECT_NEAR(reporter.logsScrollPosition().y, 100.0f, 0.5f);
+    Move(Row(8) - glm::vec2(0.0f, 150.0f));
+    Release();
+    EXPECT_NEAR(reporter.logsScrollPosition().y, 150.0f, 0.5f);
+    EXPECT_FALSE(reporter.selectedLog()) << "a drag is no click";
+
+    std::string stack;
+    for (int i = 0; i < 40; ++i) stack += "at Frame" + std::to_string(i) + "()\n";
+    reporter.AddLog("deep", stack, _LogType::Error);
+    reporter.SelectLog(reporter.currentLog().back());
+    RunFrames(2);
+    Press({200.0f, kStack + 60.0f});
+    Move({200.0f, kStack});
+    Release();
+    EXPECT_NEAR(reporter.stackScrollPosition().y, 60.0f, 0.5f);
+    EXPECT_NEAR(reporter.logsScrollPosition().y, 150.0f, 0.5f) << "the list stays where it was";
+}
+
+TEST_F(ReporterWindowDrawing, APressInTheGraphSelectsTheSampleUnderIt) {
+    platform::PlayerPrefs::SetInt("Reporter_showGraph", 1);
+    ReporterWindow& reporter = Shown();
+    for (int i = 0; i < 3; ++i) reporter.AddLog("line " + std::to_string(i), "", _LogType::Log);
+    Frame();
+    EXPECT_EQ(reporter.selectedSample(), -1);
+    struct Case {
+        glm::vec2 at;
+        int selected;
+    };
+    const Case cases[] = {
+        {{ReporterWindow::graphSize * 1.5f, kStrip}, 1},
+        {{1.0f, kStrip}, 0},
+        {{ReporterWindow::graphSize * 2.5f, kStrip}, 2},
+        {{ReporterWindow::graphSize * 10.0f, kStrip}, 2},  // no sample there
+        {{ReporterWindow::graphSize * 0.5f, 200.0f}, 2},   // in the list, not the strip
+    };
+    for (const Case& c : cases) {
+        Click(c.at);
+        EXPECT_EQ(reporter.selectedSample(), c.selected) << c.at.x << ", " << c.at.y;
+    }
+    reporter.clear();
+    EXPECT_EQ(reporter.selectedSample(), -1);
+}
+
+TEST_F(ReporterWindowDrawing, AGraphAtItsEndFollowsNewSamplesAndADragLeavesTheEnd) {
+    platform::PlayerPrefs::SetInt("Reporter_showGraph", 1);
+    ReporterWindow& reporter = Shown();
+    constexpr int kSamples = 300;
+    for (int i = 0; i < kSamples; ++i) {
+        reporter.AddLog("line " + std::to_string(i), "", _LogType::Log);
+        Frame();
+    }
+    const float end = ReporterWindow::graphSize * kSamples - kWidth;
+    EXPECT_FLOAT_EQ(reporter.graphScrollPosition().x, end);
+
+    Press({300.0f, kStrip});
+    Move({500.0f, kStrip});
+    Release();
+    EXPECT_FLOAT_EQ(reporter.graphScrollPosition().x, end - 200.0f);
+    reporter.AddLog("one more", "", _LogType::Log);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(reporter.graphScrollPosition().x, end - 200.0f) << "a strip away from its end stays";
 }
 
 }  // namespace

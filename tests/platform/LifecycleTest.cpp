@@ -320,8 +320,9 @@ TEST_F(Lifecycle, FrameOrder) {
     World& world = World::Get();
     for (auto phase : {platform::FramePhase::Input, platform::FramePhase::PhysicsStep,
                        platform::FramePhase::AfterPhysicsStep, platform::FramePhase::AfterRoutines,
-                       platform::FramePhase::Render}) {
-        static const char* names[] = {"Input", "PhysicsStep", "AfterPhysicsStep", "AfterRoutines", "Render"};
+                       platform::FramePhase::Render, platform::FramePhase::Gui}) {
+        static const char* names[] = {"Input",         "PhysicsStep", "AfterPhysicsStep",
+                                      "AfterRoutines", "Render",      "Gui"};
         world.AddPhaseHook(phase, [this, phase] { journal.push_back(names[static_cast<int>(phase)]); });
     }
     struct Probe {
@@ -352,10 +353,10 @@ TEST_F(Lifecycle, FrameOrder) {
     journal.clear();
     a->OnNext("LateUpdate", [object] { Destroy(object); });
     RunFrames(1, 0.02);
-    EXPECT_THAT(journal,
-                ElementsAre("Input", "a.FixedUpdate", "PhysicsStep", "AfterPhysicsStep",
-                            "routine.FixedUpdate", "a.Update", "routine.NextFrame", "AfterRoutines",
-                            "a.LateUpdate", "Render", "routine.EndOfFrame", "a.OnDisable", "a.OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("Input", "a.FixedUpdate", "PhysicsStep", "AfterPhysicsStep",
+                                     "routine.FixedUpdate", "a.Update", "routine.NextFrame", "AfterRoutines",
+                                     "a.LateUpdate", "Render", "Gui", "routine.EndOfFrame", "a.OnDisable",
+                                     "a.OnDestroy"));
 }
 
 TEST_F(Lifecycle, RemovedPhaseHooksStopRunningEvenFromInsideAHook) {

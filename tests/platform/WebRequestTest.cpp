@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/MainThread.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -221,6 +222,24 @@ TEST_F(WebRequestTest, ResultsAppearOnlyInAFrameOnTheMainThread) {
     int late = 0;
     request.Send().OnCompleted([&] { ++late; });
     EXPECT_EQ(late, 1);
+}
+
+// A frame-stepped run waits before each frame until nothing is in flight: a request stops counting once its
+// result waits in the main thread's queue, which only the next frame empties.
+TEST_F(WebRequestTest, ARequestIsInFlightUntilItsResultIsPosted) {
+    WebRequest stalled = WebRequest::Get(server.Url("/stall"));
+    stalled.Send();
+    EXPECT_FALSE(platform::MainThread::WaitForIdle(0.05));
+    stalled.Abort();
+    EXPECT_TRUE(platform::MainThread::WaitForIdle(0.0));
+
+    WebRequest request = WebRequest::Get(server.Url("/hello"));
+    request.Send();
+    ASSERT_TRUE(platform::MainThread::WaitForIdle(10.0));
+    EXPECT_FALSE(request.isDone());
+    RunFrames(1);
+    EXPECT_TRUE(request.isDone());
+    EXPECT_EQ(request.downloadHandler().text(), "hello world");
 }
 
 TEST_F(WebRequestTest, UploadsSendTheirBodyAndContentType) {

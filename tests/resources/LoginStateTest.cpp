@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "framework/PlayerDataModels.h"
 #include "resources/AccountType.h"
 #include "resources/ActivityManager.h"
 #include "resources/ILoginProcedure.h"
 #include "resources/LoginUserData.h"
-#include "resources/PlayerDataModels.h"
 #include "resources/ServerConst.h"
 #include "tests/resources/ServerFixture.h"
 #include "tests/support/HeadlessWorld.h"
@@ -42,13 +42,13 @@ public:
 
 TEST(LoginProcedureTest, NoModelIsSavedWhileALoginIsInProgress) {
     auto models = std::make_shared<resources_tests::FakeModels>();
-    resources::PlayerDataModels::Install(models);
+    framework::PlayerDataModels::Install(models);
     TestLogin login;
     login.SetIsLogining(true);
     EXPECT_TRUE(login.IsLogining());
     login.SetIsLogining(false);
     EXPECT_EQ(models->saveDisabled, (std::vector<bool>{true, false}));
-    resources::PlayerDataModels::Install(nullptr);
+    framework::PlayerDataModels::Install(nullptr);
 }
 
 class ActivityManagerTest : public testing_support::HeadlessWorld {};

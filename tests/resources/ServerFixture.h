@@ -17,13 +17,13 @@
 #include "framework/GamePath.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/PlayerDataModels.h"
 #include "framework/UserDataKey.h"
 #include "framework/UserDataPrefs.h"
 #include "resources/GameDataVersionMgr.h"
 #include "resources/HttpManager.h"
 #include "resources/HttpNetAcion.h"
 #include "resources/HttpUrl.h"
-#include "resources/PlayerDataModels.h"
 #include "resources/ServerReports.h"
 #include "tests/resources/NetWorld.h"
 #include "tests/support/LocalDataServer.h"
@@ -32,7 +32,7 @@ namespace resources_tests {
 
 // A stand-in for the data manager pool: one model per key, whose state is its JSON text. Like the pool, it
 // writes a model's file when server data arrive for it and queues a model's state for upload.
-class FakeModels final : public resources::IPlayerDataModels {
+class FakeModels final : public framework::IPlayerDataModels {
 public:
     std::vector<std::string> AutoSynDataKeys() const override {
         std::vector<std::string> keys;
@@ -91,7 +91,7 @@ protected:
         framework::UserDataPrefs::OnInit();
         framework::AppSetting::SetMineGameName(kGame);
         framework::GamePath::Instance().FindMineGamePath();
-        resources::PlayerDataModels::Install(models);
+        framework::PlayerDataModels::Install(models);
         resources::ServerReports::Install(reports);
         for (const char* name : kMessages) Listen(name);
         server.Start();
@@ -100,7 +100,7 @@ protected:
     void TearDown() override {
         server.Stop();
         resources::HttpManager::Instance().Dispose();
-        resources::PlayerDataModels::Install(nullptr);
+        framework::PlayerDataModels::Install(nullptr);
         resources::ServerReports::Install(nullptr);
         NetWorld::TearDown();
         std::error_code ignored;

@@ -355,5 +355,26 @@ TEST_F(VideoBtnTest, AModelButtonKeepsItsOwnRules) {
     EXPECT_TRUE(Logged("目前正处于视频播放CD中:5"));
 }
 
+// A press on the model's collider clicks it, unless the scene switched that off.
+TEST_F(VideoBtnTest, APressOnTheModelClicksItWhileItUsesThePress) {
+    const nlohmann::json tree = {
+        {"name", "Chest"},
+        {"components",
+         {{{"type", "sdk.ModelVideoBtn"}, {"fields", {{"videoID", 1}, {"UseThisMousDwon", false}}}}}}};
+    platform::SceneObject* object = platform::Instantiate(*platform::Template::FromJson("test", tree));
+    auto& model = *object->GetComponent<sdk::ModelVideoBtn>();
+    EXPECT_FALSE(model.UseThisMousDwon) << "read from the scene";
+    RunFrames(1);
+    model.OnMouseDown();
+    EXPECT_EQ(Clicks(), 0u);
+    EXPECT_FALSE(Logged("点击OnMouseDown"));
+
+    model.UseThisMousDwon = true;
+    model.OnMouseDown();
+    EXPECT_EQ(Clicks(), 1u);
+    EXPECT_TRUE(Logged("点击OnMouseDown"));
+    EXPECT_TRUE(NewButton<sdk::ModelVideoBtn>(1, "sdk.ModelVideoBtn").UseThisMousDwon) << "on by default";
+}
+
 }  // namespace
 }  // namespace sdk_tests

@@ -1,5 +1,6 @@
 #include "tools/packer/PackageNames.h"
 
+#include "platform/AsciiText.h"
 #include "platform/assets/PackageIndex.h"
 #include "tools/packer/Md5.h"
 

@@ -38,6 +38,8 @@ void Transfer::Received(std::span<const std::uint8_t> bytes, std::int64_t length
     if (post) PostPump();
 }
 
+// Once the result is in the mailbox and a pump for it is queued, nothing is in flight any more: a
+// frame-stepped run waiting for idle goes on at once and that pump delivers the result in its next frame.
 void Transfer::Ended(TransferResult result) {
     bool post = false;
     {
@@ -47,6 +49,7 @@ void Transfer::Ended(TransferResult result) {
         post = !std::exchange(mailbox_.pumpPosted, true);
     }
     if (post) PostPump();
+    ReleasePending();
 }
 
 void Transfer::PostPump() {
@@ -59,7 +62,10 @@ void Transfer::Start() {
         EndAborted(kAbortedError);
         return;
     }
-    pending_ = std::make_unique<MainThread::Pending>();
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = std::make_unique<MainThread::Pending>();
+    }
     TransferWorker::Get().Start(shared_from_this());
 }
 
@@ -76,7 +82,7 @@ void Transfer::EndAborted(const std::string& message) {
     error = message;
     done = true;
     buffer.done_ = true;
-    pending_.reset();
+    ReleasePending();
     // Handlers run in the next frame, never inside the caller's Abort; at exit they do not run.
     if (!TransferWorker::Get().stopped())
         MainThread::Post([self = shared_from_this()] { self->RunCompleted(); });
@@ -159,8 +165,15 @@ void Transfer::Complete(TransferResult result) {
     error = std::move(result.error);
     done = true;
     buffer.done_ = true;
-    pending_.reset();
+    ReleasePending();
     RunCompleted();
+}
+
+// Released outside the lock: the main thread's queue is woken by it.
+void Transfer::ReleasePending() {
+    std::unique_ptr<MainThread::Pending> pending;
+    std::lock_guard lock(mutex_);
+    pending = std::move(pending_);
 }
 
 void Transfer::RunCompleted() {

@@ -90,15 +90,16 @@ private:
     void Pump();
     void AnnounceLength(std::int64_t length);
     void Deliver(std::vector<std::uint8_t>& bytes);
-    bool DeliverChunk(std::span<const std::uint8_t> chunk);
     void Complete(TransferResult result);
     void EndAborted(const std::string& message);
     void RunCompleted();
     void PostPump();
+    // Either thread.
+    void ReleasePending();
 
     std::mutex mutex_;
     Mailbox mailbox_;
-    // From the start of the transfer until it is done.
+    // From the start of the transfer until its result is handed over (or it is aborted); guarded by mutex_.
     std::unique_ptr<MainThread::Pending> pending_;
     bool lengthAnnounced_ = false;
     std::vector<std::function<void()>> completed_;

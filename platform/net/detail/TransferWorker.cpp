@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/AsciiText.h"
 #include "platform/MainThread.h"
 #include "platform/net/detail/CurlAddress.h"
 #include "platform/net/detail/Transfer.h"
@@ -25,13 +26,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -82,7 +76,7 @@ struct TransferWorker::Running {
     static std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* user) {
         auto& self = *static_cast<Running*>(user);
         const std::size_t length = size * count;
-        const std::string_view line = Trim(std::string_view(data, length));
+        const std::string_view line = TrimAscii(std::string_view(data, length), " \t\r\n");
         if (line.starts_with("HTTP/")) {
             self.statusLine = line;
             self.headers.clear();
@@ -90,7 +84,8 @@ struct TransferWorker::Running {
         }
         const auto colon = line.find(':');
         if (colon != std::string_view::npos && colon > 0)
-            self.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+            self.headers.emplace_back(TrimAscii(line.substr(0, colon), " \t\r\n"),
+                                      TrimAscii(line.substr(colon + 1), " \t\r\n"));
         return length;
     }
 

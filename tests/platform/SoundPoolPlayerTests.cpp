@@ -5,7 +5,7 @@
 
 #include "platform/File.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/audio/NativeSoundPool.h"
+#include "platform/audio/SoundPoolPlayer.h"
 #include "tests/platform/AudioTestFiles.h"
 #include "tests/platform/AudioWorld.h"
 #include "tests/support/TempFolder.h"
@@ -14,10 +14,10 @@ namespace {
 
 using audiotest::WaveEncoding;
 using platform::AudioMixer;
-using platform::NativeSoundPool;
+using platform::SoundPoolPlayer;
 
 // Pool paths name files of the folder without their extension, as the phone's pool names them.
-class NativeSoundPoolTest : public audiotest::AudioWorld {
+class SoundPoolPlayerTest : public audiotest::AudioWorld {
 protected:
     void SetUp() override {
         AudioWorld::SetUp();
@@ -33,7 +33,7 @@ protected:
         platform::File::WriteAllAtomic(folder / name, std::string(bytes.begin(), bytes.end()));
     }
 
-    NativeSoundPool::PathResolver Resolver() {
+    SoundPoolPlayer::PathResolver Resolver() {
         return [this](const std::string& path) {
             const std::string file = folder / (path.substr(path.rfind('/') + 1) + ".wav");
             return platform::File::Exists(file) ? file : std::string();
@@ -43,15 +43,14 @@ protected:
     testing_support::TempFolder folder;
 };
 
-TEST_F(NativeSoundPoolTest, PlaysPreloadedSoundsWithIdsFromOneAtTheirGainTimesThePoolVolume) {
-    NativeSoundPool pool(Resolver());
+TEST_F(SoundPoolPlayerTest, PlaysPreloadedSoundsAtTheirGainTimesThePoolVolume) {
+    SoundPoolPlayer pool(Resolver());
     EXPECT_TRUE(pool.Preload("Android/game/audio/once/Hit"));
     EXPECT_TRUE(pool.IsLoaded("Android/game/audio/once/Hit"));
-    const int first = pool.Play("Android/game/audio/once/Hit", false, 1.0f, 0.0f, 0.5f);
-    const int second =
-        pool.Play("Android/game/audio/once/Whoosh", false, 1.0f, 0.0f, 1.0f);  // loaded on demand
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
+    EXPECT_TRUE(pool.Play(1, "Android/game/audio/once/Hit", false, 1.0f, 0.0f, 0.5f));
+    EXPECT_TRUE(pool.Play(2, "Android/game/audio/once/Whoosh", false, 1.0f, 0.0f, 1.0f));  // loaded on demand
+    EXPECT_TRUE(pool.IsPlaying(1));
+    EXPECT_TRUE(pool.IsPlaying(2));
     RunFrames(1);
     for (float s : Mixed()) ASSERT_FLOAT_EQ(s, 0.5f * 0.5f + 0.5f * 1.0f);
     pool.SetVolume(0.5f);
@@ -59,13 +58,14 @@ TEST_F(NativeSoundPoolTest, PlaysPreloadedSoundsWithIdsFromOneAtTheirGainTimesTh
     for (float s : Mixed()) ASSERT_FLOAT_EQ(s, (0.5f * 0.5f + 0.5f * 1.0f) * 0.5f);
 }
 
-TEST_F(NativeSoundPoolTest, SoundsEndByThemselvesOrWhenStoppedAndLoopsGoOn) {
-    NativeSoundPool pool(Resolver());
+TEST_F(SoundPoolPlayerTest, SoundsEndByThemselvesOrWhenStoppedAndLoopsGoOn) {
+    SoundPoolPlayer pool(Resolver());
     std::vector<int> finished;
     pool.SetFinishedHandler([&](int id) { finished.push_back(id); });
-    const int once = pool.Play("Hit", false, 1.0f, 0.0f, 1.0f);
-    const int loop = pool.Play("Hit", true, 1.0f, 0.0f, 1.0f);
-    const int stopped = pool.Play("Whoosh", false, 1.0f, 0.0f, 1.0f);
+    const int once = 1, loop = 2, stopped = 3;
+    pool.Play(once, "Hit", false, 1.0f, 0.0f, 1.0f);
+    pool.Play(loop, "Hit", true, 1.0f, 0.0f, 1.0f);
+    pool.Play(stopped, "Whoosh", false, 1.0f, 0.0f, 1.0f);
     pool.Stop(stopped);
     EXPECT_FALSE(pool.IsPlaying(stopped));
     RunFrames(29);
@@ -80,9 +80,10 @@ TEST_F(NativeSoundPoolTest, SoundsEndByThemselvesOrWhenStoppedAndLoopsGoOn) {
     EXPECT_EQ(finished, std::vector<int>{once});  // stopping is not finishing
 }
 
-TEST_F(NativeSoundPoolTest, PitchPanAndPauseShapeWhatIsHeard) {
-    NativeSoundPool pool(Resolver());
-    const int right = pool.Play("Hit", false, 2.0f, 1.0f, 1.0f);
+TEST_F(SoundPoolPlayerTest, PitchPanAndPauseShapeWhatIsHeard) {
+    SoundPoolPlayer pool(Resolver());
+    const int right = 7;
+    pool.Play(right, "Hit", false, 2.0f, 1.0f, 1.0f);
     RunFrames(1);
     ASSERT_EQ(Mixed().size(), 1600u);
     EXPECT_FLOAT_EQ(Mixed()[0], 0.0f);
@@ -97,9 +98,10 @@ TEST_F(NativeSoundPoolTest, PitchPanAndPauseShapeWhatIsHeard) {
     EXPECT_FALSE(pool.IsPlaying(right));
 }
 
-TEST_F(NativeSoundPoolTest, TheListenerDoesNotReachThePool) {
-    NativeSoundPool pool(Resolver());
-    const int id = pool.Play("Hit", false, 1.0f, 0.0f, 1.0f);
+TEST_F(SoundPoolPlayerTest, TheListenerDoesNotReachThePool) {
+    SoundPoolPlayer pool(Resolver());
+    const int id = 1;
+    pool.Play(id, "Hit", false, 1.0f, 0.0f, 1.0f);
     platform::AudioListener::SetVolume(0.0f);
     platform::AudioListener::SetPause(true);
     RunFrames(1);
@@ -108,21 +110,37 @@ TEST_F(NativeSoundPoolTest, TheListenerDoesNotReachThePool) {
     EXPECT_FALSE(pool.IsPlaying(id));
 }
 
-TEST_F(NativeSoundPoolTest, PathsThatCannotBeLoadedPlayNothing) {
-    NativeSoundPool pool(Resolver());
+TEST_F(SoundPoolPlayerTest, PathsThatCannotBeLoadedPlayNothing) {
+    SoundPoolPlayer pool(Resolver());
     EXPECT_FALSE(pool.Preload("Android/game/audio/once/Missing"));
-    EXPECT_EQ(pool.Play("Android/game/audio/once/Missing", false, 1.0f, 0.0f, 1.0f), 0);
-    EXPECT_EQ(pool.Play("Broken", false, 1.0f, 0.0f, 1.0f), 0);
+    EXPECT_FALSE(pool.Play(1, "Android/game/audio/once/Missing", false, 1.0f, 0.0f, 1.0f));
+    EXPECT_FALSE(pool.Play(2, "Broken", false, 1.0f, 0.0f, 1.0f));
     EXPECT_FALSE(pool.IsLoaded("Broken"));
+    EXPECT_FALSE(pool.IsPlaying(1));
     EXPECT_TRUE(Logged("Native sound 'Android/game/audio/once/Missing' cannot be loaded"));
     EXPECT_TRUE(Logged("The sound 'Broken' cannot be loaded"));
-    EXPECT_EQ(pool.Play("Hit", false, 1.0f, 0.0f, 1.0f), 1);  // a failed play takes no id
+    EXPECT_EQ(AudioMixer::Get().voiceCount(), 0u);
 }
 
-TEST_F(NativeSoundPoolTest, UnloadAndEndStopTheirSoundsAndForgetThePaths) {
-    NativeSoundPool pool(Resolver());
-    const int hit = pool.Play("Hit", true, 1.0f, 0.0f, 1.0f);
-    const int whoosh = pool.Play("Whoosh", true, 1.0f, 0.0f, 1.0f);
+// The pool's id names one sound: playing again under it replaces the sound that had it.
+TEST_F(SoundPoolPlayerTest, ASecondPlayUnderAnIdReplacesTheFirst) {
+    SoundPoolPlayer pool(Resolver());
+    std::vector<int> finished;
+    pool.SetFinishedHandler([&](int id) { finished.push_back(id); });
+    pool.Play(4, "Hit", true, 1.0f, 0.0f, 1.0f);
+    pool.Play(4, "Whoosh", false, 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(AudioMixer::Get().voiceCount(), 1u);
+    RunFrames(90);
+    EXPECT_FALSE(pool.IsPlaying(4)) << "the one-shot ended and the loop is gone";
+    EXPECT_EQ(finished, std::vector<int>{4});
+    EXPECT_EQ(AudioMixer::Get().voiceCount(), 0u);
+}
+
+TEST_F(SoundPoolPlayerTest, UnloadAndEndStopTheirSoundsAndForgetThePaths) {
+    SoundPoolPlayer pool(Resolver());
+    const int hit = 1, whoosh = 2;
+    pool.Play(hit, "Hit", true, 1.0f, 0.0f, 1.0f);
+    pool.Play(whoosh, "Whoosh", true, 1.0f, 0.0f, 1.0f);
     pool.Unload("Hit");
     EXPECT_FALSE(pool.IsPlaying(hit));
     EXPECT_TRUE(pool.IsPlaying(whoosh));
@@ -133,11 +151,11 @@ TEST_F(NativeSoundPoolTest, UnloadAndEndStopTheirSoundsAndForgetThePaths) {
     EXPECT_EQ(AudioMixer::Get().voiceCount(), 0u);
 }
 
-TEST_F(NativeSoundPoolTest, ADestroyedPoolLeavesNoSoundBehind) {
+TEST_F(SoundPoolPlayerTest, ADestroyedPoolLeavesNoSoundBehind) {
     {
-        NativeSoundPool pool(Resolver());
+        SoundPoolPlayer pool(Resolver());
         pool.SetFinishedHandler([](int) { FAIL() << "no sound of a destroyed pool may report"; });
-        pool.Play("Hit", false, 1.0f, 0.0f, 1.0f);
+        pool.Play(1, "Hit", false, 1.0f, 0.0f, 1.0f);
     }
     EXPECT_EQ(AudioMixer::Get().voiceCount(), 0u);
     RunFrames(60);

@@ -1,6 +1,6 @@
-#include "resources/PlayerDataModels.h"
+#include "framework/PlayerDataModels.h"
 
-namespace resources {
+namespace framework {
 namespace {
 
 class NoModels final : public IPlayerDataModels {
@@ -30,4 +30,4 @@ IPlayerDataModels& PlayerDataModels::Current() {
     return installed ? *installed : none;
 }
 
-}  // namespace resources
+}  // namespace framework

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace resources {
+namespace framework {
 
-// What the server path asks of the player's data managers. The data manager pool answers it once it installs
-// itself here; until then the models are none: no keys, and every call does nothing.
+// What the data-server path of the asset layer above asks of the framework's player data managers. The data
+// manager pool answers it once it installs itself here; until then the models are none: no keys, and every
+// call does nothing.
 class IPlayerDataModels {
 public:
     virtual ~IPlayerDataModels() = default;
@@ -33,4 +34,4 @@ public:
     static IPlayerDataModels& Current();
 };
 
-}  // namespace resources
+}  // namespace framework

@@ -1,4 +1,4 @@
-#include "platform/audio/NativeSoundPool.h"
+#include "platform/audio/SoundPoolPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +19,13 @@ float Clamped(float value, float low, float high, float fallback) {
 
 }  // namespace
 
-NativeSoundPool::NativeSoundPool(PathResolver resolver) : resolver_(std::move(resolver)) {}
+SoundPoolPlayer::SoundPoolPlayer(PathResolver resolver) : resolver_(std::move(resolver)) {}
 
-NativeSoundPool::~NativeSoundPool() {
+SoundPoolPlayer::~SoundPoolPlayer() {
     StopVoices();
 }
 
-bool NativeSoundPool::Preload(const std::string& path) {
+bool SoundPoolPlayer::Preload(const std::string& path) {
     if (IsLoaded(path)) return true;
     const std::string file = resolver_ ? resolver_(path) : std::string();
     std::string error = "no file";
@@ -41,7 +41,7 @@ bool NativeSoundPool::Preload(const std::string& path) {
     return true;
 }
 
-void NativeSoundPool::Unload(const std::string& path) {
+void SoundPoolPlayer::Unload(const std::string& path) {
     std::vector<int> playing;
     for (const auto& [id, sound] : sounds_)
         if (sound.path == path) playing.push_back(id);
@@ -49,9 +49,9 @@ void NativeSoundPool::Unload(const std::string& path) {
     clips_.erase(path);
 }
 
-int NativeSoundPool::Play(const std::string& path, bool loop, float pitch, float pan, float gain) {
-    if (!Preload(path)) return 0;
-    const int id = nextId_++;
+bool SoundPoolPlayer::Play(int id, const std::string& path, bool loop, float pitch, float pan, float gain) {
+    Stop(id);
+    if (!Preload(path)) return false;
     AudioVoice voice;
     voice.clip = clips_.at(path);
     voice.loop = loop;
@@ -65,49 +65,49 @@ int NativeSoundPool::Play(const std::string& path, bool loop, float pitch, float
         if (finished_) finished_(id);
     };
     sounds_[id] = Sound{path, AudioMixer::Get().Start(std::move(voice)), clampedGain};
-    return id;
+    return true;
 }
 
-void NativeSoundPool::Pause(int soundId) {
+void SoundPoolPlayer::Pause(int soundId) {
     auto it = sounds_.find(soundId);
     if (it == sounds_.end()) return;
     if (AudioVoice* v = AudioMixer::Get().Find(it->second.voice)) v->paused = true;
 }
 
-void NativeSoundPool::Resume(int soundId) {
+void SoundPoolPlayer::Resume(int soundId) {
     auto it = sounds_.find(soundId);
     if (it == sounds_.end()) return;
     if (AudioVoice* v = AudioMixer::Get().Find(it->second.voice)) v->paused = false;
 }
 
-void NativeSoundPool::Stop(int soundId) {
+void SoundPoolPlayer::Stop(int soundId) {
     auto it = sounds_.find(soundId);
     if (it == sounds_.end()) return;
     AudioMixer::Get().Stop(it->second.voice);
     sounds_.erase(it);
 }
 
-bool NativeSoundPool::IsPlaying(int soundId) const {
+bool SoundPoolPlayer::IsPlaying(int soundId) const {
     auto it = sounds_.find(soundId);
     if (it == sounds_.end()) return false;
     const AudioVoice* v = AudioMixer::Get().Find(it->second.voice);
     return v && !v->paused;
 }
 
-void NativeSoundPool::SetVolume(float volume) {
+void SoundPoolPlayer::SetVolume(float volume) {
     volume_ = Clamped(volume, 0.0f, 1.0f, 0.0f);
     AudioMixer& mixer = AudioMixer::Get();
     for (const auto& [id, sound] : sounds_)
         if (AudioVoice* v = mixer.Find(sound.voice)) v->volume = sound.gain * volume_;
 }
 
-void NativeSoundPool::StopVoices() {
+void SoundPoolPlayer::StopVoices() {
     AudioMixer& mixer = AudioMixer::Get();
     for (const auto& [id, sound] : sounds_) mixer.Stop(sound.voice);
     sounds_.clear();
 }
 
-void NativeSoundPool::End() {
+void SoundPoolPlayer::End() {
     StopVoices();
     clips_.clear();
 }

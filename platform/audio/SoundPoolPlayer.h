@@ -10,21 +10,21 @@
 
 namespace platform {
 
-// Plays the native SDK's pool of short sounds through the engine's mixer, outside the engine's listener (its
-// volume and pause do not reach it). Paths are the pool's own names; the resolver turns one into the file
-// that holds the sound. Each play gets an id from 1 upwards; one pool volume multiplies every sound's gain,
-// also of sounds already playing.
-class NativeSoundPool {
+// Makes the phone's pool of short sounds (platform::android::NativeSoundPool, which keeps their ids and
+// state) heard through the engine's mixer, outside the engine's listener (its volume and pause do not reach
+// it). Paths are the pool's own names; the resolver turns one into the file that holds the sound. Sounds go
+// by the pool's ids; one volume multiplies every sound's gain, also of sounds already playing.
+class SoundPoolPlayer {
 public:
     // The file of a pool path, or "" when there is none.
     using PathResolver = std::function<std::string(const std::string& path)>;
     // Told the id of a sound that played to its end by itself.
     using FinishedHandler = std::function<void(int soundId)>;
 
-    explicit NativeSoundPool(PathResolver resolver);
-    ~NativeSoundPool();
-    NativeSoundPool(const NativeSoundPool&) = delete;
-    NativeSoundPool& operator=(const NativeSoundPool&) = delete;
+    explicit SoundPoolPlayer(PathResolver resolver);
+    ~SoundPoolPlayer();
+    SoundPoolPlayer(const SoundPoolPlayer&) = delete;
+    SoundPoolPlayer& operator=(const SoundPoolPlayer&) = delete;
 
     void SetFinishedHandler(FinishedHandler handler) { finished_ = std::move(handler); }
 
@@ -34,9 +34,9 @@ public:
     // Stops the path's sounds and forgets it.
     void Unload(const std::string& path);
 
-    // Loads the path first when needed. Pitch is clamped to 0.5..2, pan to -1..1, gain to 0..1. The sound's
-    // id, or 0 when the path cannot be loaded.
-    int Play(const std::string& path, bool loop, float pitch, float pan, float gain);
+    // Plays the path under the pool's id, loading it first when needed. Pitch is clamped to 0.5..2, pan to
+    // -1..1, gain to 0..1. False when the path cannot be loaded; a sound already under the id stops.
+    bool Play(int soundId, const std::string& path, bool loop, float pitch, float pan, float gain);
     void Pause(int soundId);
     void Resume(int soundId);
     void Stop(int soundId);
@@ -61,7 +61,6 @@ private:
     FinishedHandler finished_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::map<int, Sound> sounds_;
-    int nextId_ = 1;
     float volume_ = 1.0f;
 };
 
