@@ -37,16 +37,16 @@ std::string TextOf(const platform::InputField* field) {
 }  // namespace
 
 std::vector<platform::FieldAccessor> TestSDK::ObjectTreeFields() {
-    return {QM_TREE_REF(TestSDK, canPlayVideo, canPlayVideo_),
-            QM_TREE_REF(TestSDK, videoButtonStatus, videoButtonStatus_),
-            QM_TREE_REF(TestSDK, PlayVideoBack, playVideoBack_),
-            QM_TREE_REF(TestSDK, BtnPlayVideo, btnPlayVideo_),
-            QM_TREE_REF(TestSDK, ReportEventKey, reportEventKey_),
-            QM_TREE_REF(TestSDK, ReportEventLabel, reportEventLabel_),
-            QM_TREE_REF(TestSDK, ReportEventCount, reportEventCount_),
-            QM_TREE_REF(TestSDK, ReportGameTimeKey, reportGameTimeKey_),
-            QM_TREE_REF(TestSDK, ReportGameTime, reportGameTime_),
-            QM_TREE_REF(TestSDK, ReportGameTimeLabel, reportGameTimeLabel_)};
+    return {QUELLMOOR_TREE_REF(TestSDK, canPlayVideo, canPlayVideo_),
+            QUELLMOOR_TREE_REF(TestSDK, videoButtonStatus, videoButtonStatus_),
+            QUELLMOOR_TREE_REF(TestSDK, PlayVideoBack, playVideoBack_),
+            QUELLMOOR_TREE_REF(TestSDK, BtnPlayVideo, btnPlayVideo_),
+            QUELLMOOR_TREE_REF(TestSDK, ReportEventKey, reportEventKey_),
+            QUELLMOOR_TREE_REF(TestSDK, ReportEventLabel, reportEventLabel_),
+            QUELLMOOR_TREE_REF(TestSDK, ReportEventCount, reportEventCount_),
+            QUELLMOOR_TREE_REF(TestSDK, ReportGameTimeKey, reportGameTimeKey_),
+            QUELLMOOR_TREE_REF(TestSDK, ReportGameTime, reportGameTime_),
+            QUELLMOOR_TREE_REF(TestSDK, ReportGameTimeLabel, reportGameTimeLabel_)};
 }
 
 framework::MsgDispatcher::EventHandler TestSDK::StatusHandler() {

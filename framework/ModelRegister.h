@@ -31,6 +31,6 @@ bool RegisterModel(const std::string& gameName, bool autoSyn) {
 
 // Marks a data manager class for a game, next to its definition (in its .cpp file):
 // QUELLMOOR_MODEL(GameModel, "Quellmoor", true);
-#define QUELLMOOR_MODEL(Class, GameName, AutoSyn)                                       \
-    [[maybe_unused]] static const bool QM_PP_CAT(quellmoorRegisteredModel_, __LINE__) = \
+#define QUELLMOOR_MODEL(Class, GameName, AutoSyn)                                              \
+    [[maybe_unused]] static const bool QUELLMOOR_PP_CAT(quellmoorRegisteredModel_, __LINE__) = \
         ::framework::RegisterModel<Class>(GameName, AutoSyn)

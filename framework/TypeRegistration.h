@@ -41,6 +41,6 @@ const platform::TypeInfo& RegisterType() {
 
 // Registers a class next to its definition, so that it can be made by name and found among its base's
 // subclasses: QUELLMOOR_REGISTER_TYPE(framework::TimeModule, framework::GameFrameModule);
-#define QUELLMOOR_REGISTER_TYPE(Class, Base)                                                            \
-    [[maybe_unused]] static const ::platform::TypeInfo& QM_PP_CAT(quellmoorRegisteredType_, __LINE__) = \
-        ::framework::RegisterType<Class, Base>()
+#define QUELLMOOR_REGISTER_TYPE(Class, Base)                              \
+    [[maybe_unused]] static const ::platform::TypeInfo& QUELLMOOR_PP_CAT( \
+        quellmoorRegisteredType_, __LINE__) = ::framework::RegisterType<Class, Base>()

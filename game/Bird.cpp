@@ -159,8 +159,9 @@ void Bird::simulate_Refresh() {
 }
 
 std::vector<platform::FieldAccessor> Bird::ObjectTreeFields() {
-    return {QM_TREE_REF(Bird, trail, trail), QM_TREE_REF(Bird, collider, collider),
-            QM_TREE_REF(Bird, Effect_Boom, Effect_Boom), QM_TREE_REF(Bird, ori_Parent, ori_Parent)};
+    return {QUELLMOOR_TREE_REF(Bird, trail, trail), QUELLMOOR_TREE_REF(Bird, collider, collider),
+            QUELLMOOR_TREE_REF(Bird, Effect_Boom, Effect_Boom),
+            QUELLMOOR_TREE_REF(Bird, ori_Parent, ori_Parent)};
 }
 
 }  // namespace game

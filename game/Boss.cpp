@@ -373,13 +373,13 @@ void Boss::OnBecameInvisible() {
 }
 
 std::vector<platform::FieldAccessor> Boss::ObjectTreeFields() {
-    return {QM_TREE_REF(Boss, Lefttarm, Lefttarm),
-            QM_TREE_REF(Boss, AttackThePike, AttackThePike),
-            QM_TREE_REF(Boss, Attack_Trans, Attack_Trans),
-            QM_TREE_REF(Boss, Waist, Waist),
-            QM_TREE_REF(Boss, _Mesh, _Mesh),
-            QM_TREE_REF(Boss, _MeshBody, _MeshBody),
-            QM_TREE_REF(Boss, bossarow, bossarow)};
+    return {QUELLMOOR_TREE_REF(Boss, Lefttarm, Lefttarm),
+            QUELLMOOR_TREE_REF(Boss, AttackThePike, AttackThePike),
+            QUELLMOOR_TREE_REF(Boss, Attack_Trans, Attack_Trans),
+            QUELLMOOR_TREE_REF(Boss, Waist, Waist),
+            QUELLMOOR_TREE_REF(Boss, _Mesh, _Mesh),
+            QUELLMOOR_TREE_REF(Boss, _MeshBody, _MeshBody),
+            QUELLMOOR_TREE_REF(Boss, bossarow, bossarow)};
 }
 
 }  // namespace game

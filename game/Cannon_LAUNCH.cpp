@@ -184,10 +184,10 @@ void Cannon_LAUNCH::FixedUpdate() {
 }
 
 std::vector<platform::FieldAccessor> Cannon_LAUNCH::ObjectTreeFields() {
-    return {QM_TREE_REF(Cannon_LAUNCH, cannonball, cannonball),
-            QM_TREE_REF(Cannon_LAUNCH, Attack_Trans, Attack_Trans),
-            QM_TREE_REF(Cannon_LAUNCH, start_Point, start_Point),
-            QM_TREE_REF(Cannon_LAUNCH, Cannon_Waist, Cannon_Waist)};
+    return {QUELLMOOR_TREE_REF(Cannon_LAUNCH, cannonball, cannonball),
+            QUELLMOOR_TREE_REF(Cannon_LAUNCH, Attack_Trans, Attack_Trans),
+            QUELLMOOR_TREE_REF(Cannon_LAUNCH, start_Point, start_Point),
+            QUELLMOOR_TREE_REF(Cannon_LAUNCH, Cannon_Waist, Cannon_Waist)};
 }
 
 }  // namespace game

@@ -61,9 +61,10 @@ void Cannonball::simulate_Refresh() {
 }
 
 std::vector<platform::FieldAccessor> Cannonball::ObjectTreeFields() {
-    return {QM_TREE_REF(Cannonball, collider, collider), QM_TREE_REF(Cannonball, Effect_Boom, Effect_Boom),
-            QM_TREE_REF(Cannonball, ori_Parent, ori_Parent),
-            QM_TREE_REF(Cannonball, cannon_LAUNCH, cannon_LAUNCH)};
+    return {QUELLMOOR_TREE_REF(Cannonball, collider, collider),
+            QUELLMOOR_TREE_REF(Cannonball, Effect_Boom, Effect_Boom),
+            QUELLMOOR_TREE_REF(Cannonball, ori_Parent, ori_Parent),
+            QUELLMOOR_TREE_REF(Cannonball, cannon_LAUNCH, cannon_LAUNCH)};
 }
 
 }  // namespace game

@@ -134,12 +134,12 @@ void Floating::Land(platform::SceneObject& block) {
 }
 
 std::vector<platform::FieldAccessor> Floating::ObjectTreeFields() {
-    return {QM_TREE_REF(Floating, hot_air_Q, hot_air_Q),
-            QM_TREE_REF(Floating, hot_air_D, hot_air_D),
-            QM_TREE_REF(Floating, hot_air_D_Rigid, hot_air_D_Rigid),
-            QM_TREE_REF(Floating, rigidbody, rigidbody),
-            QM_TREE_REF(Floating, Explosion_Effect, Explosion_Effect),
-            QM_TREE_REF(Floating, Down_Explosion_Effect, Down_Explosion_Effect),
+    return {QUELLMOOR_TREE_REF(Floating, hot_air_Q, hot_air_Q),
+            QUELLMOOR_TREE_REF(Floating, hot_air_D, hot_air_D),
+            QUELLMOOR_TREE_REF(Floating, hot_air_D_Rigid, hot_air_D_Rigid),
+            QUELLMOOR_TREE_REF(Floating, rigidbody, rigidbody),
+            QUELLMOOR_TREE_REF(Floating, Explosion_Effect, Explosion_Effect),
+            QUELLMOOR_TREE_REF(Floating, Down_Explosion_Effect, Down_Explosion_Effect),
             PathListField("EnemyS", &Floating::EnemyS),
             PathListField("bricks_RB_List", &Floating::bricks_RB_List),
             platform::MemberField<Floating>("IsBoom_HotAir", &Floating::IsBoom_HotAir)};

@@ -17,24 +17,24 @@ GameContent* GameContent::Find() {
 }
 
 std::vector<platform::FieldAccessor> GameContent::ObjectTreeFields() {
-    return {QM_TREE_REF(GameContent, _Fortress, _Fortress),
-            QM_TREE_REF(GameContent, _Self_heros, _Self_heros),
-            QM_TREE_REF(GameContent, Self_Attacks, Self_Attacks),
-            QM_TREE_REF(GameContent, _Enemy_Fortress, _Enemy_Fortress),
-            QM_TREE_REF(GameContent, _Enemy_heros, _Enemy_heros),
-            QM_TREE_REF(GameContent, enemy_Attacks, enemy_Attacks),
-            QM_TREE_REF(GameContent, _MoveCamera, _MoveCamera),
-            QM_TREE_REF(GameContent, Camere_Par, Camere_Par),
-            QM_TREE_REF(GameContent, Self_Target, Self_Target),
-            QM_TREE_REF(GameContent, Enemy_Target, Enemy_Target),
-            QM_TREE_REF(GameContent, ALL_Star_Point, ALL_Star_Point),
-            QM_TREE_REF(GameContent, sun, sun),
+    return {QUELLMOOR_TREE_REF(GameContent, _Fortress, _Fortress),
+            QUELLMOOR_TREE_REF(GameContent, _Self_heros, _Self_heros),
+            QUELLMOOR_TREE_REF(GameContent, Self_Attacks, Self_Attacks),
+            QUELLMOOR_TREE_REF(GameContent, _Enemy_Fortress, _Enemy_Fortress),
+            QUELLMOOR_TREE_REF(GameContent, _Enemy_heros, _Enemy_heros),
+            QUELLMOOR_TREE_REF(GameContent, enemy_Attacks, enemy_Attacks),
+            QUELLMOOR_TREE_REF(GameContent, _MoveCamera, _MoveCamera),
+            QUELLMOOR_TREE_REF(GameContent, Camere_Par, Camere_Par),
+            QUELLMOOR_TREE_REF(GameContent, Self_Target, Self_Target),
+            QUELLMOOR_TREE_REF(GameContent, Enemy_Target, Enemy_Target),
+            QUELLMOOR_TREE_REF(GameContent, ALL_Star_Point, ALL_Star_Point),
+            QUELLMOOR_TREE_REF(GameContent, sun, sun),
             platform::MemberField<GameContent>("texture2D", &GameContent::texture2D),
-            QM_TREE_REF(GameContent, boom_bird, boom_bird),
-            QM_TREE_REF(GameContent, normal_arrow, normal_arrow),
-            QM_TREE_REF(GameContent, saviour_1, saviour_1),
-            QM_TREE_REF(GameContent, saviour_2, saviour_2),
-            QM_TREE_REF(GameContent, saviour_3, saviour_3)};
+            QUELLMOOR_TREE_REF(GameContent, boom_bird, boom_bird),
+            QUELLMOOR_TREE_REF(GameContent, normal_arrow, normal_arrow),
+            QUELLMOOR_TREE_REF(GameContent, saviour_1, saviour_1),
+            QUELLMOOR_TREE_REF(GameContent, saviour_2, saviour_2),
+            QUELLMOOR_TREE_REF(GameContent, saviour_3, saviour_3)};
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ std::vector<platform::FieldAccessor> ItemPicker::ObjectTreeFields() {
     return {MemberField<ItemPicker>("JumpCATCH_HEIGHT", &ItemPicker::JumpCATCH_HEIGHT),
             MemberField<ItemPicker>("SafeAreaHeight", &ItemPicker::SafeAreaHeight),
             MemberField<ItemPicker>("SafeAreaWidth", &ItemPicker::SafeAreaWidth),
-            QM_TREE_REF(ItemPicker, CatchJoint, joint_), QM_TREE_REF(ItemPicker, SceneCamera, camera_)};
+            QUELLMOOR_TREE_REF(ItemPicker, CatchJoint, joint_),
+            QUELLMOOR_TREE_REF(ItemPicker, SceneCamera, camera_)};
 }
 
 void ItemPicker::Awake() {

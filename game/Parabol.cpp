@@ -343,13 +343,13 @@ void Parabol::OnClear_DeadBody(const framework::MsgArgs&) {
 }
 
 std::vector<platform::FieldAccessor> Parabol::ObjectTreeFields() {
-    return {QM_TREE_REF(Parabol, start_Point, start_Point),
-            QM_TREE_REF(Parabol, Show_Attack, Show_Attack),
-            QM_TREE_REF(Parabol, _Bow, _Bow),
-            QM_TREE_REF(Parabol, _Mesh, _Mesh),
-            QM_TREE_REF(Parabol, Waist, Waist),
-            QM_TREE_REF(Parabol, Arm, Arm),
-            QM_TREE_REF(Parabol, _MeshBody, _MeshBody),
+    return {QUELLMOOR_TREE_REF(Parabol, start_Point, start_Point),
+            QUELLMOOR_TREE_REF(Parabol, Show_Attack, Show_Attack),
+            QUELLMOOR_TREE_REF(Parabol, _Bow, _Bow),
+            QUELLMOOR_TREE_REF(Parabol, _Mesh, _Mesh),
+            QUELLMOOR_TREE_REF(Parabol, Waist, Waist),
+            QUELLMOOR_TREE_REF(Parabol, Arm, Arm),
+            QUELLMOOR_TREE_REF(Parabol, _MeshBody, _MeshBody),
             platform::MemberField<Parabol>("hp", &Parabol::hp)};
 }
 

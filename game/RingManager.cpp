@@ -32,8 +32,10 @@ bool OverUI(const platform::Touch& touch) {
 
 std::vector<platform::FieldAccessor> RingManager::ObjectTreeFields() {
     using platform::MemberField;
-    return {QM_TREE_REF(RingManager, RingObj, ring_), QM_TREE_REF(RingManager, ringContent, content_),
-            QM_TREE_REF(RingManager, line, line_), MemberField<RingManager>("Speed", &RingManager::Speed),
+    return {QUELLMOOR_TREE_REF(RingManager, RingObj, ring_),
+            QUELLMOOR_TREE_REF(RingManager, ringContent, content_),
+            QUELLMOOR_TREE_REF(RingManager, line, line_),
+            MemberField<RingManager>("Speed", &RingManager::Speed),
             MemberField<RingManager>("tipIntervalMax", &RingManager::tipIntervalMax)};
 }
 

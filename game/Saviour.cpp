@@ -437,18 +437,18 @@ void Saviour::OnBecameInvisible() {
 
 std::vector<platform::FieldAccessor> Saviour::ObjectTreeFields() {
     return {platform::MemberField<Saviour>("CurSaviour_ID", &Saviour::CurSaviour_ID),
-            QM_TREE_REF(Saviour, start_Point, start_Point),
-            QM_TREE_REF(Saviour, Attack_Trans, Attack_Trans),
-            QM_TREE_REF(Saviour, saviourarrow, saviourarrow),
-            QM_TREE_REF(Saviour, Waist, Waist),
-            QM_TREE_REF(Saviour, Arm, Arm),
-            QM_TREE_REF(Saviour, _Mesh, _Mesh),
-            QM_TREE_REF(Saviour, _MeshBody, _MeshBody),
-            QM_TREE_REF(Saviour, Level_UP_Effect, Level_UP_Effect),
-            QM_TREE_REF(Saviour, Cannon_Trans, Cannon_Trans),
-            QM_TREE_REF(Saviour, Saviour2Skill_Trans, Saviour2Skill_Trans),
-            QM_TREE_REF(Saviour, Saviour2Skill_Parent, Saviour2Skill_Parent),
-            QM_TREE_REF(Saviour, Magic_Attack, Magic_Attack),
+            QUELLMOOR_TREE_REF(Saviour, start_Point, start_Point),
+            QUELLMOOR_TREE_REF(Saviour, Attack_Trans, Attack_Trans),
+            QUELLMOOR_TREE_REF(Saviour, saviourarrow, saviourarrow),
+            QUELLMOOR_TREE_REF(Saviour, Waist, Waist),
+            QUELLMOOR_TREE_REF(Saviour, Arm, Arm),
+            QUELLMOOR_TREE_REF(Saviour, _Mesh, _Mesh),
+            QUELLMOOR_TREE_REF(Saviour, _MeshBody, _MeshBody),
+            QUELLMOOR_TREE_REF(Saviour, Level_UP_Effect, Level_UP_Effect),
+            QUELLMOOR_TREE_REF(Saviour, Cannon_Trans, Cannon_Trans),
+            QUELLMOOR_TREE_REF(Saviour, Saviour2Skill_Trans, Saviour2Skill_Trans),
+            QUELLMOOR_TREE_REF(Saviour, Saviour2Skill_Parent, Saviour2Skill_Parent),
+            QUELLMOOR_TREE_REF(Saviour, Magic_Attack, Magic_Attack),
             PathListField("Selg_platform_List", &Saviour::Selg_platform_List)};
 }
 

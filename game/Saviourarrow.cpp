@@ -92,9 +92,10 @@ void Saviourarrow::SaviourArrow_Refresh() {
 }
 
 std::vector<platform::FieldAccessor> Saviourarrow::ObjectTreeFields() {
-    return {QM_TREE_REF(Saviourarrow, collider, collider),
-            QM_TREE_REF(Saviourarrow, Effect_Boom, Effect_Boom),
-            QM_TREE_REF(Saviourarrow, ori_Parent, ori_Parent), QM_TREE_REF(Saviourarrow, saviour, saviour)};
+    return {QUELLMOOR_TREE_REF(Saviourarrow, collider, collider),
+            QUELLMOOR_TREE_REF(Saviourarrow, Effect_Boom, Effect_Boom),
+            QUELLMOOR_TREE_REF(Saviourarrow, ori_Parent, ori_Parent),
+            QUELLMOOR_TREE_REF(Saviourarrow, saviour, saviour)};
 }
 
 }  // namespace game

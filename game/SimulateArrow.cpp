@@ -424,19 +424,19 @@ void SimulateArrow::OnClear_DeadBody(const framework::MsgArgs&) {
 }
 
 std::vector<platform::FieldAccessor> SimulateArrow::ObjectTreeFields() {
-    return {QM_TREE_REF(SimulateArrow, dead_Body, dead_Body),
-            QM_TREE_REF(SimulateArrow, dead_Body_PropertyBlock, dead_Body_PropertyBlock),
-            QM_TREE_REF(SimulateArrow, dead_Body__Mesh, dead_Body__Mesh),
-            QM_TREE_REF(SimulateArrow, hero_DeadBody, hero_DeadBody),
-            QM_TREE_REF(SimulateArrow, Leg, Leg),
-            QM_TREE_REF(SimulateArrow, Waist, Waist),
-            QM_TREE_REF(SimulateArrow, Arm, Arm),
-            QM_TREE_REF(SimulateArrow, lookat, lookat),
-            QM_TREE_REF(SimulateArrow, _Bow, _Bow),
-            QM_TREE_REF(SimulateArrow, Level_Up_Effect, Level_Up_Effect),
-            QM_TREE_REF(SimulateArrow, _MeshBody, _MeshBody),
-            QM_TREE_REF(SimulateArrow, Show_Attack, Show_Attack),
-            QM_TREE_REF(SimulateArrow, start_Point, start_Point),
+    return {QUELLMOOR_TREE_REF(SimulateArrow, dead_Body, dead_Body),
+            QUELLMOOR_TREE_REF(SimulateArrow, dead_Body_PropertyBlock, dead_Body_PropertyBlock),
+            QUELLMOOR_TREE_REF(SimulateArrow, dead_Body__Mesh, dead_Body__Mesh),
+            QUELLMOOR_TREE_REF(SimulateArrow, hero_DeadBody, hero_DeadBody),
+            QUELLMOOR_TREE_REF(SimulateArrow, Leg, Leg),
+            QUELLMOOR_TREE_REF(SimulateArrow, Waist, Waist),
+            QUELLMOOR_TREE_REF(SimulateArrow, Arm, Arm),
+            QUELLMOOR_TREE_REF(SimulateArrow, lookat, lookat),
+            QUELLMOOR_TREE_REF(SimulateArrow, _Bow, _Bow),
+            QUELLMOOR_TREE_REF(SimulateArrow, Level_Up_Effect, Level_Up_Effect),
+            QUELLMOOR_TREE_REF(SimulateArrow, _MeshBody, _MeshBody),
+            QUELLMOOR_TREE_REF(SimulateArrow, Show_Attack, Show_Attack),
+            QUELLMOOR_TREE_REF(SimulateArrow, start_Point, start_Point),
             platform::MemberField<SimulateArrow>("hp", &SimulateArrow::hp)};
 }
 

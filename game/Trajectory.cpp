@@ -17,8 +17,8 @@ namespace {
 
 std::vector<platform::FieldAccessor> Trajectory::ObjectTreeFields() {
     using platform::MemberField;
-    return {QM_TREE_REF(Trajectory, m_dotObj, dot_),
-            QM_TREE_REF(Trajectory, m_dotsParent, parent_),
+    return {QUELLMOOR_TREE_REF(Trajectory, m_dotObj, dot_),
+            QUELLMOOR_TREE_REF(Trajectory, m_dotsParent, parent_),
             MemberField<Trajectory>("m_dotsNum", &Trajectory::m_dotsNum),
             MemberField<Trajectory>("m_dotSpacing", &Trajectory::m_dotSpacing),
             MemberField<Trajectory>("m_dotMinScale", &Trajectory::m_dotMinScale),

@@ -38,7 +38,7 @@ void bossarrow::OnCollisionEnter(const platform::Collision& collision) {
 }
 
 std::vector<platform::FieldAccessor> bossarrow::ObjectTreeFields() {
-    return {QM_TREE_REF(bossarrow, collider, collider), QM_TREE_REF(bossarrow, boss, boss)};
+    return {QUELLMOOR_TREE_REF(bossarrow, collider, collider), QUELLMOOR_TREE_REF(bossarrow, boss, boss)};
 }
 
 }  // namespace game

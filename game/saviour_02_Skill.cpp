@@ -140,8 +140,8 @@ void saviour_02_Skill::Release() {
 }
 
 std::vector<platform::FieldAccessor> saviour_02_Skill::ObjectTreeFields() {
-    return {QM_TREE_REF(saviour_02_Skill, Ex_Effect, Ex_Effect),
-            QM_TREE_REF(saviour_02_Skill, collider, collider)};
+    return {QUELLMOOR_TREE_REF(saviour_02_Skill, Ex_Effect, Ex_Effect),
+            QUELLMOOR_TREE_REF(saviour_02_Skill, collider, collider)};
 }
 
 }  // namespace game

@@ -139,6 +139,6 @@ nlohmann::json WriteComponentFields(const TypeInfo& info, const Component& compo
 // QUELLMOOR_COMPONENT("Quellmoor.Bow", Bow, platform::Behaviour).
 #define QUELLMOOR_COMPONENT(fullName, Class, Base)                                                       \
     namespace {                                                                                          \
-    [[maybe_unused]] const bool QM_PP_CAT(qmComponentRegistered, __COUNTER__) =                          \
+    [[maybe_unused]] const bool QUELLMOOR_PP_CAT(qmComponentRegistered, __COUNTER__) =                   \
         ::platform::RegisterComponent<Class, Base>(fullName, ::platform::DeclaredFields<Class, Base>()); \
     }

@@ -29,6 +29,6 @@ public:
 
 // Registers the reset of a holder's process-wide state next to its definition:
 // QUELLMOOR_PROCESS_STATE(GlobalData, [] { GlobalData::Reset(); });
-#define QUELLMOOR_PROCESS_STATE(Name, ...)                                           \
-    [[maybe_unused]] static const bool QM_PP_CAT(quellmoorProcessState_, __LINE__) = \
+#define QUELLMOOR_PROCESS_STATE(Name, ...)                                                  \
+    [[maybe_unused]] static const bool QUELLMOOR_PP_CAT(quellmoorProcessState_, __LINE__) = \
         ::platform::ProcessState::Register(#Name, __VA_ARGS__)

@@ -94,12 +94,12 @@ void CopyFieldsByPosition(const From& from, To& to) {
 
 }  // namespace platform
 
-#define QM_FIELD_ENTRY(Class, name) ::platform::MakeField(#name, &Class::name)
+#define QUELLMOOR_FIELD_ENTRY(Class, name) ::platform::MakeField(#name, &Class::name)
 
 // Declares the fields of a record once, in order; JSON mapping and positional copies use this declaration.
-#define QUELLMOOR_FIELDS(Class, ...)                                             \
-    static constexpr auto Fields() {                                             \
-        return std::make_tuple(QM_FOR_EACH(QM_FIELD_ENTRY, Class, __VA_ARGS__)); \
+#define QUELLMOOR_FIELDS(Class, ...)                                                           \
+    static constexpr auto Fields() {                                                           \
+        return std::make_tuple(QUELLMOOR_FOR_EACH(QUELLMOOR_FIELD_ENTRY, Class, __VA_ARGS__)); \
     }
 
 namespace nlohmann {

@@ -40,6 +40,6 @@ bool RegisterType(const std::string& fullName) {
 
 // Registers a class by its full name ("Quellmoor.Game.Arrow"; the short name is the last part) next to its
 // definition, at namespace scope in its .cpp. Base is the registered direct base, or void.
-#define QUELLMOOR_TYPE(FullName, Class, Base)                                          \
-    [[maybe_unused]] static const bool QM_PP_CAT(quellmoorTypeRegistered_, __LINE__) = \
+#define QUELLMOOR_TYPE(FullName, Class, Base)                                                 \
+    [[maybe_unused]] static const bool QUELLMOOR_PP_CAT(quellmoorTypeRegistered_, __LINE__) = \
         ::platform::RegisterType<Class, Base>(FullName)

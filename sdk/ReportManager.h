@@ -19,63 +19,63 @@
 #include "sdk/Timer.h"
 
 // The record operations that only pass their record on: P as it is, W with the current mode's name.
-#define QM_REPORT_PASSED_OPERATIONS(W, P) \
-    W(game_unlock)                        \
-    W(game_loadstart)                     \
-    W(game_loadover)                      \
-    W(game_loadfail)                      \
-    W(game_draw)                          \
-    W(activity_start)                     \
-    W(activity_success)                   \
-    W(activity_fail)                      \
-    W(activity_reset)                     \
-    W(activity_giveup)                    \
-    W(item_get)                           \
-    W(item_cost)                          \
-    W(item_use)                           \
-    W(tools_fail)                         \
-    W(tools_use)                          \
-    W(element_use)                        \
-    W(element_result)                     \
-    P(game_ui_sort)                       \
-    P(res_downloadstart)                  \
-    P(res_downloadover)                   \
-    P(res_downloadfail)                   \
-    P(res_read_fail)                      \
-    P(activity_warmup)                    \
-    P(activity_unlock)                    \
-    P(activity_enter)                     \
-    P(activity_reward)                    \
-    P(activity_complete)                  \
-    P(develop_trail)                      \
-    P(develop_unlock)                     \
-    P(develop_levelup)                    \
-    P(develop_use)                        \
-    P(tools_unlock)                       \
-    P(login_register)                     \
-    P(login_bind)                         \
-    P(login_request)                      \
-    P(login_success)                      \
-    P(login_fail)                         \
-    P(login_enterfsm)                     \
-    P(login_leavefsm)                     \
-    P(login_sdk)                          \
-    P(login_startserver)                  \
-    P(login_server)                       \
-    P(login_startsyndata)                 \
-    P(login_SynDatachangeuser)            \
-    P(login_focusupdate)                  \
-    P(login_focusupload)                  \
-    P(login_synData_needUpdateData)       \
-    P(login_syndata_needuploaddata)       \
-    P(login_syndata_actionsuccess)        \
-    P(login_syndata_fsmsuccess)           \
-    P(login_nethttperror)                 \
-    P(login_download_request)             \
-    P(login_download_success)             \
-    P(login_download_fail)                \
-    P(login_upload_request)               \
-    P(login_upload_success)               \
+#define QUELLMOOR_REPORT_PASSED_OPERATIONS(W, P) \
+    W(game_unlock)                               \
+    W(game_loadstart)                            \
+    W(game_loadover)                             \
+    W(game_loadfail)                             \
+    W(game_draw)                                 \
+    W(activity_start)                            \
+    W(activity_success)                          \
+    W(activity_fail)                             \
+    W(activity_reset)                            \
+    W(activity_giveup)                           \
+    W(item_get)                                  \
+    W(item_cost)                                 \
+    W(item_use)                                  \
+    W(tools_fail)                                \
+    W(tools_use)                                 \
+    W(element_use)                               \
+    W(element_result)                            \
+    P(game_ui_sort)                              \
+    P(res_downloadstart)                         \
+    P(res_downloadover)                          \
+    P(res_downloadfail)                          \
+    P(res_read_fail)                             \
+    P(activity_warmup)                           \
+    P(activity_unlock)                           \
+    P(activity_enter)                            \
+    P(activity_reward)                           \
+    P(activity_complete)                         \
+    P(develop_trail)                             \
+    P(develop_unlock)                            \
+    P(develop_levelup)                           \
+    P(develop_use)                               \
+    P(tools_unlock)                              \
+    P(login_register)                            \
+    P(login_bind)                                \
+    P(login_request)                             \
+    P(login_success)                             \
+    P(login_fail)                                \
+    P(login_enterfsm)                            \
+    P(login_leavefsm)                            \
+    P(login_sdk)                                 \
+    P(login_startserver)                         \
+    P(login_server)                              \
+    P(login_startsyndata)                        \
+    P(login_SynDatachangeuser)                   \
+    P(login_focusupdate)                         \
+    P(login_focusupload)                         \
+    P(login_synData_needUpdateData)              \
+    P(login_syndata_needuploaddata)              \
+    P(login_syndata_actionsuccess)               \
+    P(login_syndata_fsmsuccess)                  \
+    P(login_nethttperror)                        \
+    P(login_download_request)                    \
+    P(login_download_success)                    \
+    P(login_download_fail)                       \
+    P(login_upload_request)                      \
+    P(login_upload_success)                      \
     P(login_upload_fail)
 
 namespace sdk {
@@ -197,9 +197,9 @@ public:
     void NewReportPayShow(const Records* pay_show);
     void NewReportGameLevelTime(level_gaming* record);
 
-#define QM_REPORT_DECLARE(name) void NewReport_##name(name* record);
-    QM_REPORT_PASSED_OPERATIONS(QM_REPORT_DECLARE, QM_REPORT_DECLARE)
-#undef QM_REPORT_DECLARE
+#define QUELLMOOR_REPORT_DECLARE(name) void NewReport_##name(name* record);
+    QUELLMOOR_REPORT_PASSED_OPERATIONS(QUELLMOOR_REPORT_DECLARE, QUELLMOOR_REPORT_DECLARE)
+#undef QUELLMOOR_REPORT_DECLARE
 
     // The level report sends these events itself.
     void NewReport_game_foreground(game_foreground*) {}

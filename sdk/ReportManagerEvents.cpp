@@ -182,16 +182,16 @@ void ReportManager::SendWithMode(T* record) {
     OnNewEvent(*record);
 }
 
-#define QM_REPORT_WITH_MODE(name)                        \
+#define QUELLMOOR_REPORT_WITH_MODE(name)                 \
     void ReportManager::NewReport_##name(name* record) { \
         SendWithMode(record);                            \
     }
-#define QM_REPORT_AS_PASSED(name)                        \
+#define QUELLMOOR_REPORT_AS_PASSED(name)                 \
     void ReportManager::NewReport_##name(name* record) { \
         if (record) OnNewEvent(*record);                 \
     }
-QM_REPORT_PASSED_OPERATIONS(QM_REPORT_WITH_MODE, QM_REPORT_AS_PASSED)
-#undef QM_REPORT_WITH_MODE
-#undef QM_REPORT_AS_PASSED
+QUELLMOOR_REPORT_PASSED_OPERATIONS(QUELLMOOR_REPORT_WITH_MODE, QUELLMOOR_REPORT_AS_PASSED)
+#undef QUELLMOOR_REPORT_WITH_MODE
+#undef QUELLMOOR_REPORT_AS_PASSED
 
 }  // namespace sdk

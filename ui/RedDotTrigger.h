@@ -55,6 +55,6 @@ inline std::vector<RedDotTrigger::MarkedType>& RedDotTrigger::Types() {
 
 // Marks a trigger class, next to its definition, as answering the red-dot kind for the named game:
 // QUELLMOOR_RED_DOT_TRIGGER(Quellmoor::UpgradeDot, "Quellmoor", 3);
-#define QUELLMOOR_RED_DOT_TRIGGER(Class, gameName, redDotType)                        \
-    [[maybe_unused]] static const bool QM_PP_CAT(quellmoorRedDotTrigger_, __LINE__) = \
+#define QUELLMOOR_RED_DOT_TRIGGER(Class, gameName, redDotType)                               \
+    [[maybe_unused]] static const bool QUELLMOOR_PP_CAT(quellmoorRedDotTrigger_, __LINE__) = \
         ::ui::RedDotTrigger::Mark<Class>(gameName, redDotType)

@@ -15,7 +15,7 @@ namespace {
 }  // namespace
 
 std::vector<platform::FieldAccessor> RedDotTest::ObjectTreeFields() {
-    return {QM_TREE_REF(RedDotTest, mydoItem, item_)};
+    return {QUELLMOOR_TREE_REF(RedDotTest, mydoItem, item_)};
 }
 
 void RedDotTest::OnMouseDown() {

@@ -24,7 +24,7 @@ std::vector<FieldAccessor> SpringJoint::ObjectTreeFields() {
             MemberField<SpringJoint>("maxDistance", &SpringJoint::maxDistance),
             MemberField<SpringJoint>("anchor", &SpringJoint::anchor),
             MemberField<SpringJoint>("connectedAnchor", &SpringJoint::connectedAnchor),
-            QM_TREE_REF(SpringJoint, connectedBody, connected_)};
+            QUELLMOOR_TREE_REF(SpringJoint, connectedBody, connected_)};
 }
 
 void SpringJoint::FixedUpdate() {

@@ -30,4 +30,4 @@ void BaseMeshEffect::OnDestroy() {
 
 }  // namespace platform
 
-QM_UI_ABSTRACT_COMPONENT("Platform.BaseMeshEffect", platform::BaseMeshEffect, platform::Behaviour)
+QUELLMOOR_UI_ABSTRACT_COMPONENT("Platform.BaseMeshEffect", platform::BaseMeshEffect, platform::Behaviour)

@@ -16,9 +16,9 @@
 
 namespace platform {
 
-QM_JSON_ENUM(Canvas::RenderMode, {{Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-                                  {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
-                                  {Canvas::RenderMode::WorldSpace, "WorldSpace"}})
+QUELLMOOR_JSON_ENUM(Canvas::RenderMode, {{Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                                         {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+                                         {Canvas::RenderMode::WorldSpace, "WorldSpace"}})
 
 namespace {
 
@@ -189,7 +189,7 @@ void Canvas::Place(RectTransform& rect, const glm::vec3& position, const glm::qu
 }
 
 std::vector<FieldAccessor> Canvas::ObjectTreeFields() {
-    return {QM_PROPERTY(Canvas, RenderMode, renderMode, SetRenderMode),
+    return {QUELLMOOR_PROPERTY(Canvas, RenderMode, renderMode, SetRenderMode),
             ::platform::PropertyField<std::string, Canvas>(
                 "worldCamera",
                 [](const Canvas& c) {
@@ -197,11 +197,11 @@ std::vector<FieldAccessor> Canvas::ObjectTreeFields() {
                     return camera ? ObjectPath::Between(c.transform(), camera->transform()) : std::string();
                 },
                 [](Canvas& c, const std::string& path) { c.cameraPath_ = path; }),
-            QM_PROPERTY(Canvas, float, planeDistance, SetPlaneDistance),
+            QUELLMOOR_PROPERTY(Canvas, float, planeDistance, SetPlaneDistance),
             ::platform::PropertyField<int, Canvas>(
                 "sortingOrder", [](const Canvas& c) { return c.sortingOrder_; },
                 [](Canvas& c, int order) { c.sortingOrder_ = order; }),
-            QM_PROPERTY(Canvas, bool, overrideSorting, SetOverrideSorting),
+            QUELLMOOR_PROPERTY(Canvas, bool, overrideSorting, SetOverrideSorting),
             ::platform::PropertyField<std::string, Canvas>(
                 "sortingLayerName", [](const Canvas& c) { return c.sortingLayerName_; },
                 [](Canvas& c, const std::string& name) { c.sortingLayerName_ = name; }),
@@ -215,4 +215,4 @@ std::vector<FieldAccessor> Canvas::ObjectTreeFields() {
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Canvas", platform::Canvas, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.Canvas", platform::Canvas, platform::Behaviour)

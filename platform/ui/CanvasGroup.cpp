@@ -50,12 +50,12 @@ bool CanvasGroup::GroupsAllowInteraction(const Transform& from) {
 }
 
 std::vector<FieldAccessor> CanvasGroup::ObjectTreeFields() {
-    return {QM_PROPERTY(CanvasGroup, float, alpha, SetAlpha),
-            QM_PROPERTY(CanvasGroup, bool, interactable, SetInteractable),
-            QM_PROPERTY(CanvasGroup, bool, blocksRaycasts, SetBlocksRaycasts),
-            QM_PROPERTY(CanvasGroup, bool, ignoreParentGroups, SetIgnoreParentGroups)};
+    return {QUELLMOOR_PROPERTY(CanvasGroup, float, alpha, SetAlpha),
+            QUELLMOOR_PROPERTY(CanvasGroup, bool, interactable, SetInteractable),
+            QUELLMOOR_PROPERTY(CanvasGroup, bool, blocksRaycasts, SetBlocksRaycasts),
+            QUELLMOOR_PROPERTY(CanvasGroup, bool, ignoreParentGroups, SetIgnoreParentGroups)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.CanvasGroup", platform::CanvasGroup, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.CanvasGroup", platform::CanvasGroup, platform::Behaviour)

@@ -7,12 +7,13 @@
 
 namespace platform {
 
-QM_JSON_ENUM(CanvasScaler::ScaleMode, {{CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
-                                       {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}})
-QM_JSON_ENUM(CanvasScaler::ScreenMatchMode,
-             {{CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
-              {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
-              {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}})
+QUELLMOOR_JSON_ENUM(CanvasScaler::ScaleMode,
+                    {{CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+                     {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}})
+QUELLMOOR_JSON_ENUM(CanvasScaler::ScreenMatchMode,
+                    {{CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                     {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
+                     {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}})
 
 namespace {
 
@@ -43,14 +44,14 @@ float CanvasScaler::ComputeScaleFactor(const glm::vec2& screen) const {
 }
 
 std::vector<FieldAccessor> CanvasScaler::ObjectTreeFields() {
-    return {QM_PROPERTY(CanvasScaler, ScaleMode, uiScaleMode, SetUiScaleMode),
-            QM_PROPERTY(CanvasScaler, float, scaleFactor, SetScaleFactor),
-            QM_PROPERTY(CanvasScaler, glm::vec2, referenceResolution, SetReferenceResolution),
-            QM_PROPERTY(CanvasScaler, ScreenMatchMode, screenMatchMode, SetScreenMatchMode),
-            QM_PROPERTY(CanvasScaler, float, matchWidthOrHeight, SetMatchWidthOrHeight),
-            QM_PROPERTY(CanvasScaler, float, referencePixelsPerUnit, SetReferencePixelsPerUnit)};
+    return {QUELLMOOR_PROPERTY(CanvasScaler, ScaleMode, uiScaleMode, SetUiScaleMode),
+            QUELLMOOR_PROPERTY(CanvasScaler, float, scaleFactor, SetScaleFactor),
+            QUELLMOOR_PROPERTY(CanvasScaler, glm::vec2, referenceResolution, SetReferenceResolution),
+            QUELLMOOR_PROPERTY(CanvasScaler, ScreenMatchMode, screenMatchMode, SetScreenMatchMode),
+            QUELLMOOR_PROPERTY(CanvasScaler, float, matchWidthOrHeight, SetMatchWidthOrHeight),
+            QUELLMOOR_PROPERTY(CanvasScaler, float, referencePixelsPerUnit, SetReferencePixelsPerUnit)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.CanvasScaler", platform::CanvasScaler, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.CanvasScaler", platform::CanvasScaler, platform::Behaviour)

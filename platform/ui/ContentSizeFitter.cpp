@@ -6,9 +6,10 @@
 
 namespace platform {
 
-QM_JSON_ENUM(ContentSizeFitter::FitMode, {{ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
-                                          {ContentSizeFitter::FitMode::MinSize, "MinSize"},
-                                          {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"}})
+QUELLMOOR_JSON_ENUM(ContentSizeFitter::FitMode,
+                    {{ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
+                     {ContentSizeFitter::FitMode::MinSize, "MinSize"},
+                     {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"}})
 
 void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;
@@ -21,10 +22,10 @@ void ContentSizeFitter::Fit(int axis) {
 }
 
 std::vector<FieldAccessor> ContentSizeFitter::ObjectTreeFields() {
-    return {QM_PROPERTY(ContentSizeFitter, FitMode, horizontalFit, SetHorizontalFit),
-            QM_PROPERTY(ContentSizeFitter, FitMode, verticalFit, SetVerticalFit)};
+    return {QUELLMOOR_PROPERTY(ContentSizeFitter, FitMode, horizontalFit, SetHorizontalFit),
+            QUELLMOOR_PROPERTY(ContentSizeFitter, FitMode, verticalFit, SetVerticalFit)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.ContentSizeFitter", platform::ContentSizeFitter, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.ContentSizeFitter", platform::ContentSizeFitter, platform::Behaviour)

@@ -230,13 +230,13 @@ std::vector<FieldAccessor> Dropdown::ObjectTreeFields() {
             }),
         PropertyField<int, Dropdown>(
             "value", [](const Dropdown& d) { return d.value_; }, [](Dropdown& d, int v) { d.value_ = v; }),
-        QM_TREE_REF(Dropdown, template, template_),
-        QM_TREE_REF(Dropdown, captionText, captionText_),
-        QM_TREE_REF(Dropdown, captionImage, captionImage_),
-        QM_TREE_REF(Dropdown, itemText, itemText_),
-        QM_TREE_REF(Dropdown, itemImage, itemImage_)};
+        QUELLMOOR_TREE_REF(Dropdown, template, template_),
+        QUELLMOOR_TREE_REF(Dropdown, captionText, captionText_),
+        QUELLMOOR_TREE_REF(Dropdown, captionImage, captionImage_),
+        QUELLMOOR_TREE_REF(Dropdown, itemText, itemText_),
+        QUELLMOOR_TREE_REF(Dropdown, itemImage, itemImage_)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Dropdown", platform::Dropdown, platform::Selectable)
+QUELLMOOR_UI_COMPONENT("Platform.Dropdown", platform::Dropdown, platform::Selectable)

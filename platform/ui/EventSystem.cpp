@@ -373,10 +373,10 @@ void EventSystem::DeselectIfSelectionChanged(SceneObject* over, BaseEventData& d
 }
 
 std::vector<FieldAccessor> EventSystem::ObjectTreeFields() {
-    return {QM_PROPERTY(EventSystem, int, pixelDragThreshold, SetPixelDragThreshold),
-            QM_PROPERTY(EventSystem, bool, sendNavigationEvents, SetSendNavigationEvents)};
+    return {QUELLMOOR_PROPERTY(EventSystem, int, pixelDragThreshold, SetPixelDragThreshold),
+            QUELLMOOR_PROPERTY(EventSystem, bool, sendNavigationEvents, SetSendNavigationEvents)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.EventSystem", platform::EventSystem, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.EventSystem", platform::EventSystem, platform::Behaviour)

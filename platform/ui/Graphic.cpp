@@ -150,11 +150,11 @@ MaterialRef Graphic::defaultGraphicMaterial() {
 }
 
 std::vector<FieldAccessor> Graphic::ObjectTreeFields() {
-    return {QM_PROPERTY(Graphic, Color, color, SetColor),
-            QM_PROPERTY(Graphic, bool, raycastTarget, SetRaycastTarget),
-            QM_ASSET_FIELD(Graphic, material, material_)};
+    return {QUELLMOOR_PROPERTY(Graphic, Color, color, SetColor),
+            QUELLMOOR_PROPERTY(Graphic, bool, raycastTarget, SetRaycastTarget),
+            QUELLMOOR_ASSET_FIELD(Graphic, material, material_)};
 }
 
 }  // namespace platform
 
-QM_UI_ABSTRACT_COMPONENT("Platform.Graphic", platform::Graphic, platform::Behaviour)
+QUELLMOOR_UI_ABSTRACT_COMPONENT("Platform.Graphic", platform::Graphic, platform::Behaviour)

@@ -102,9 +102,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 }
 
 std::vector<FieldAccessor> GraphicRaycaster::ObjectTreeFields() {
-    return {QM_PROPERTY(GraphicRaycaster, bool, ignoreReversedGraphics, SetIgnoreReversedGraphics)};
+    return {QUELLMOOR_PROPERTY(GraphicRaycaster, bool, ignoreReversedGraphics, SetIgnoreReversedGraphics)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.GraphicRaycaster", platform::GraphicRaycaster, platform::BaseRaycaster)
+QUELLMOOR_UI_COMPONENT("Platform.GraphicRaycaster", platform::GraphicRaycaster, platform::BaseRaycaster)

@@ -9,16 +9,16 @@
 
 namespace platform {
 
-QM_JSON_ENUM(GridLayoutGroup::Corner, {{GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
-                                       {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
-                                       {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
-                                       {GridLayoutGroup::Corner::LowerRight, "LowerRight"}})
-QM_JSON_ENUM(GridLayoutGroup::Axis, {{GridLayoutGroup::Axis::Horizontal, "Horizontal"},
-                                     {GridLayoutGroup::Axis::Vertical, "Vertical"}})
-QM_JSON_ENUM(GridLayoutGroup::Constraint,
-             {{GridLayoutGroup::Constraint::Flexible, "Flexible"},
-              {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
-              {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}})
+QUELLMOOR_JSON_ENUM(GridLayoutGroup::Corner, {{GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
+                                              {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+                                              {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+                                              {GridLayoutGroup::Corner::LowerRight, "LowerRight"}})
+QUELLMOOR_JSON_ENUM(GridLayoutGroup::Axis, {{GridLayoutGroup::Axis::Horizontal, "Horizontal"},
+                                            {GridLayoutGroup::Axis::Vertical, "Vertical"}})
+QUELLMOOR_JSON_ENUM(GridLayoutGroup::Constraint,
+                    {{GridLayoutGroup::Constraint::Flexible, "Flexible"},
+                     {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+                     {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}})
 
 namespace {
 
@@ -115,14 +115,14 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 
 std::vector<FieldAccessor> GridLayoutGroup::ObjectTreeFields() {
     using G = GridLayoutGroup;
-    return {QM_PROPERTY(G, Corner, startCorner, SetStartCorner),
-            QM_PROPERTY(G, Axis, startAxis, SetStartAxis),
-            QM_PROPERTY(G, glm::vec2, cellSize, SetCellSize),
-            QM_PROPERTY(G, glm::vec2, spacing, SetSpacing),
-            QM_PROPERTY(G, Constraint, constraint, SetConstraint),
-            QM_PROPERTY(G, int, constraintCount, SetConstraintCount)};
+    return {QUELLMOOR_PROPERTY(G, Corner, startCorner, SetStartCorner),
+            QUELLMOOR_PROPERTY(G, Axis, startAxis, SetStartAxis),
+            QUELLMOOR_PROPERTY(G, glm::vec2, cellSize, SetCellSize),
+            QUELLMOOR_PROPERTY(G, glm::vec2, spacing, SetSpacing),
+            QUELLMOOR_PROPERTY(G, Constraint, constraint, SetConstraint),
+            QUELLMOOR_PROPERTY(G, int, constraintCount, SetConstraintCount)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.GridLayoutGroup", platform::GridLayoutGroup, platform::LayoutGroup)
+QUELLMOOR_UI_COMPONENT("Platform.GridLayoutGroup", platform::GridLayoutGroup, platform::LayoutGroup)

@@ -115,17 +115,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 
 std::vector<FieldAccessor> HorizontalOrVerticalLayoutGroup::ObjectTreeFields() {
     using G = HorizontalOrVerticalLayoutGroup;
-    return {QM_PROPERTY(G, float, spacing, SetSpacing),
-            QM_PROPERTY(G, bool, childForceExpandWidth, SetChildForceExpandWidth),
-            QM_PROPERTY(G, bool, childForceExpandHeight, SetChildForceExpandHeight),
-            QM_PROPERTY(G, bool, childControlWidth, SetChildControlWidth),
-            QM_PROPERTY(G, bool, childControlHeight, SetChildControlHeight),
-            QM_PROPERTY(G, bool, childScaleWidth, SetChildScaleWidth),
-            QM_PROPERTY(G, bool, childScaleHeight, SetChildScaleHeight),
-            QM_PROPERTY(G, bool, reverseArrangement, SetReverseArrangement)};
+    return {QUELLMOOR_PROPERTY(G, float, spacing, SetSpacing),
+            QUELLMOOR_PROPERTY(G, bool, childForceExpandWidth, SetChildForceExpandWidth),
+            QUELLMOOR_PROPERTY(G, bool, childForceExpandHeight, SetChildForceExpandHeight),
+            QUELLMOOR_PROPERTY(G, bool, childControlWidth, SetChildControlWidth),
+            QUELLMOOR_PROPERTY(G, bool, childControlHeight, SetChildControlHeight),
+            QUELLMOOR_PROPERTY(G, bool, childScaleWidth, SetChildScaleWidth),
+            QUELLMOOR_PROPERTY(G, bool, childScaleHeight, SetChildScaleHeight),
+            QUELLMOOR_PROPERTY(G, bool, reverseArrangement, SetReverseArrangement)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.HorizontalOrVerticalLayoutGroup", platform::HorizontalOrVerticalLayoutGroup,
-                platform::LayoutGroup)
+QUELLMOOR_UI_COMPONENT("Platform.HorizontalOrVerticalLayoutGroup", platform::HorizontalOrVerticalLayoutGroup,
+                       platform::LayoutGroup)

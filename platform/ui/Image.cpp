@@ -11,15 +11,15 @@
 
 namespace platform {
 
-QM_JSON_ENUM(Image::Type, {{Image::Type::Simple, "Simple"},
-                           {Image::Type::Sliced, "Sliced"},
-                           {Image::Type::Tiled, "Tiled"},
-                           {Image::Type::Filled, "Filled"}})
-QM_JSON_ENUM(Image::FillMethod, {{Image::FillMethod::Horizontal, "Horizontal"},
-                                 {Image::FillMethod::Vertical, "Vertical"},
-                                 {Image::FillMethod::Radial90, "Radial90"},
-                                 {Image::FillMethod::Radial180, "Radial180"},
-                                 {Image::FillMethod::Radial360, "Radial360"}})
+QUELLMOOR_JSON_ENUM(Image::Type, {{Image::Type::Simple, "Simple"},
+                                  {Image::Type::Sliced, "Sliced"},
+                                  {Image::Type::Tiled, "Tiled"},
+                                  {Image::Type::Filled, "Filled"}})
+QUELLMOOR_JSON_ENUM(Image::FillMethod, {{Image::FillMethod::Horizontal, "Horizontal"},
+                                        {Image::FillMethod::Vertical, "Vertical"},
+                                        {Image::FillMethod::Radial90, "Radial90"},
+                                        {Image::FillMethod::Radial180, "Radial180"},
+                                        {Image::FillMethod::Radial360, "Radial360"}})
 
 namespace {
 
@@ -418,17 +418,17 @@ bool Image::IsRaycastLocationValid(const glm::vec2& screenPoint, const CanvasCam
 }
 
 std::vector<FieldAccessor> Image::ObjectTreeFields() {
-    return {QM_ASSET_FIELD(Image, sprite, sprite_),
-            QM_PROPERTY(Image, Type, type, SetType),
-            QM_PROPERTY(Image, bool, preserveAspect, SetPreserveAspect),
-            QM_PROPERTY(Image, bool, fillCenter, SetFillCenter),
-            QM_PROPERTY(Image, FillMethod, fillMethod, SetFillMethod),
-            QM_PROPERTY(Image, float, fillAmount, SetFillAmount),
-            QM_PROPERTY(Image, bool, fillClockwise, SetFillClockwise),
-            QM_PROPERTY(Image, int, fillOrigin, SetFillOrigin),
-            QM_PROPERTY(Image, float, alphaHitTestMinimumThreshold, SetAlphaHitTestMinimumThreshold)};
+    return {QUELLMOOR_ASSET_FIELD(Image, sprite, sprite_),
+            QUELLMOOR_PROPERTY(Image, Type, type, SetType),
+            QUELLMOOR_PROPERTY(Image, bool, preserveAspect, SetPreserveAspect),
+            QUELLMOOR_PROPERTY(Image, bool, fillCenter, SetFillCenter),
+            QUELLMOOR_PROPERTY(Image, FillMethod, fillMethod, SetFillMethod),
+            QUELLMOOR_PROPERTY(Image, float, fillAmount, SetFillAmount),
+            QUELLMOOR_PROPERTY(Image, bool, fillClockwise, SetFillClockwise),
+            QUELLMOOR_PROPERTY(Image, int, fillOrigin, SetFillOrigin),
+            QUELLMOOR_PROPERTY(Image, float, alphaHitTestMinimumThreshold, SetAlphaHitTestMinimumThreshold)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Image", platform::Image, platform::MaskableGraphic)
+QUELLMOOR_UI_COMPONENT("Platform.Image", platform::Image, platform::MaskableGraphic)

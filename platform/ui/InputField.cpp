@@ -10,18 +10,18 @@
 
 namespace platform {
 
-QM_JSON_ENUM(InputField::ContentType, {{InputField::ContentType::Standard, "Standard"},
-                                       {InputField::ContentType::Autocorrected, "Autocorrected"},
-                                       {InputField::ContentType::IntegerNumber, "IntegerNumber"},
-                                       {InputField::ContentType::DecimalNumber, "DecimalNumber"},
-                                       {InputField::ContentType::Alphanumeric, "Alphanumeric"},
-                                       {InputField::ContentType::Name, "Name"},
-                                       {InputField::ContentType::EmailAddress, "EmailAddress"},
-                                       {InputField::ContentType::Password, "Password"},
-                                       {InputField::ContentType::Pin, "Pin"}})
-QM_JSON_ENUM(InputField::LineType, {{InputField::LineType::SingleLine, "SingleLine"},
-                                    {InputField::LineType::MultiLineSubmit, "MultiLineSubmit"},
-                                    {InputField::LineType::MultiLineNewline, "MultiLineNewline"}})
+QUELLMOOR_JSON_ENUM(InputField::ContentType, {{InputField::ContentType::Standard, "Standard"},
+                                              {InputField::ContentType::Autocorrected, "Autocorrected"},
+                                              {InputField::ContentType::IntegerNumber, "IntegerNumber"},
+                                              {InputField::ContentType::DecimalNumber, "DecimalNumber"},
+                                              {InputField::ContentType::Alphanumeric, "Alphanumeric"},
+                                              {InputField::ContentType::Name, "Name"},
+                                              {InputField::ContentType::EmailAddress, "EmailAddress"},
+                                              {InputField::ContentType::Password, "Password"},
+                                              {InputField::ContentType::Pin, "Pin"}})
+QUELLMOOR_JSON_ENUM(InputField::LineType, {{InputField::LineType::SingleLine, "SingleLine"},
+                                           {InputField::LineType::MultiLineSubmit, "MultiLineSubmit"},
+                                           {InputField::LineType::MultiLineNewline, "MultiLineNewline"}})
 
 namespace {
 
@@ -210,14 +210,14 @@ std::vector<FieldAccessor> InputField::ObjectTreeFields() {
     return {PropertyField<std::string, InputField>(
                 "text", [](const InputField& f) { return f.text_; },
                 [](InputField& f, const std::string& t) { f.text_ = t; }),
-            QM_PROPERTY(InputField, int, characterLimit, SetCharacterLimit),
-            QM_PROPERTY(InputField, ContentType, contentType, SetContentType),
-            QM_PROPERTY(InputField, LineType, lineType, SetLineType),
-            QM_PROPERTY(InputField, bool, readOnly, SetReadOnly),
-            QM_TREE_REF(InputField, textComponent, textComponent_),
-            QM_TREE_REF(InputField, placeholder, placeholder_)};
+            QUELLMOOR_PROPERTY(InputField, int, characterLimit, SetCharacterLimit),
+            QUELLMOOR_PROPERTY(InputField, ContentType, contentType, SetContentType),
+            QUELLMOOR_PROPERTY(InputField, LineType, lineType, SetLineType),
+            QUELLMOOR_PROPERTY(InputField, bool, readOnly, SetReadOnly),
+            QUELLMOOR_TREE_REF(InputField, textComponent, textComponent_),
+            QUELLMOOR_TREE_REF(InputField, placeholder, placeholder_)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.InputField", platform::InputField, platform::Selectable)
+QUELLMOOR_UI_COMPONENT("Platform.InputField", platform::InputField, platform::Selectable)

@@ -6,16 +6,16 @@ namespace platform {
 
 std::vector<FieldAccessor> LayoutElement::ObjectTreeFields() {
     using E = LayoutElement;
-    return {QM_PROPERTY(E, bool, ignoreLayout, SetIgnoreLayout),
-            QM_PROPERTY(E, float, minWidth, SetMinWidth),
-            QM_PROPERTY(E, float, minHeight, SetMinHeight),
-            QM_PROPERTY(E, float, preferredWidth, SetPreferredWidth),
-            QM_PROPERTY(E, float, preferredHeight, SetPreferredHeight),
-            QM_PROPERTY(E, float, flexibleWidth, SetFlexibleWidth),
-            QM_PROPERTY(E, float, flexibleHeight, SetFlexibleHeight),
-            QM_PROPERTY(E, int, layoutPriority, SetLayoutPriority)};
+    return {QUELLMOOR_PROPERTY(E, bool, ignoreLayout, SetIgnoreLayout),
+            QUELLMOOR_PROPERTY(E, float, minWidth, SetMinWidth),
+            QUELLMOOR_PROPERTY(E, float, minHeight, SetMinHeight),
+            QUELLMOOR_PROPERTY(E, float, preferredWidth, SetPreferredWidth),
+            QUELLMOOR_PROPERTY(E, float, preferredHeight, SetPreferredHeight),
+            QUELLMOOR_PROPERTY(E, float, flexibleWidth, SetFlexibleWidth),
+            QUELLMOOR_PROPERTY(E, float, flexibleHeight, SetFlexibleHeight),
+            QUELLMOOR_PROPERTY(E, int, layoutPriority, SetLayoutPriority)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.LayoutElement", platform::LayoutElement, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.LayoutElement", platform::LayoutElement, platform::Behaviour)

@@ -68,9 +68,9 @@ std::vector<FieldAccessor> LayoutGroup::ObjectTreeFields() {
                             302, "expected the padding [left, right, top, bottom]", nullptr);
                     g.padding_ = {v[0], v[1], v[2], v[3]};
                 }),
-            QM_PROPERTY(LayoutGroup, TextAnchor, childAlignment, SetChildAlignment)};
+            QUELLMOOR_PROPERTY(LayoutGroup, TextAnchor, childAlignment, SetChildAlignment)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.LayoutGroup", platform::LayoutGroup, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.LayoutGroup", platform::LayoutGroup, platform::Behaviour)

@@ -56,9 +56,9 @@ void Mask::OnDisable() {
 }
 
 std::vector<FieldAccessor> Mask::ObjectTreeFields() {
-    return {QM_PROPERTY(Mask, bool, showMaskGraphic, SetShowMaskGraphic)};
+    return {QUELLMOOR_PROPERTY(Mask, bool, showMaskGraphic, SetShowMaskGraphic)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Mask", platform::Mask, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.Mask", platform::Mask, platform::Behaviour)

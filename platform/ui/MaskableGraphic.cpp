@@ -47,9 +47,9 @@ void MaskableGraphic::OnDisable() {
 }
 
 std::vector<FieldAccessor> MaskableGraphic::ObjectTreeFields() {
-    return {QM_PROPERTY(MaskableGraphic, bool, maskable, SetMaskable)};
+    return {QUELLMOOR_PROPERTY(MaskableGraphic, bool, maskable, SetMaskable)};
 }
 
 }  // namespace platform
 
-QM_UI_ABSTRACT_COMPONENT("Platform.MaskableGraphic", platform::MaskableGraphic, platform::Graphic)
+QUELLMOOR_UI_ABSTRACT_COMPONENT("Platform.MaskableGraphic", platform::MaskableGraphic, platform::Graphic)

@@ -7,12 +7,12 @@
 
 namespace platform {
 
-QM_JSON_ENUM(RatioFitter::RatioMode,
-             {{RatioFitter::RatioMode::None, "None"},
-              {RatioFitter::RatioMode::WidthControlsHeight, "WidthControlsHeight"},
-              {RatioFitter::RatioMode::HeightControlsWidth, "HeightControlsWidth"},
-              {RatioFitter::RatioMode::FitInParent, "FitInParent"},
-              {RatioFitter::RatioMode::EnvelopeParent, "EnvelopeParent"}})
+QUELLMOOR_JSON_ENUM(RatioFitter::RatioMode,
+                    {{RatioFitter::RatioMode::None, "None"},
+                     {RatioFitter::RatioMode::WidthControlsHeight, "WidthControlsHeight"},
+                     {RatioFitter::RatioMode::HeightControlsWidth, "HeightControlsWidth"},
+                     {RatioFitter::RatioMode::FitInParent, "FitInParent"},
+                     {RatioFitter::RatioMode::EnvelopeParent, "EnvelopeParent"}})
 
 void RatioFitter::UpdateRect() {
     auto* rect = dynamic_cast<RectTransform*>(&transform());
@@ -24,8 +24,7 @@ void RatioFitter::UpdateRect() {
             rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rect->rect().width / ratio_);
             return;
         case RatioMode::HeightControlsWidth:
-            rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
-                                            rect->rect().height * ratio_);
+            rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, rect->rect().height * ratio_);
             return;
         case RatioMode::FitInParent:
         case RatioMode::EnvelopeParent:
@@ -36,16 +35,15 @@ void RatioFitter::UpdateRect() {
     const glm::vec2 parentSize(parent->rect().width, parent->rect().height);
     glm::vec2 size(parentSize.x, parentSize.x / ratio_);
     const bool tooTall = size.y > parentSize.y;
-    if (tooTall == (mode_ == RatioMode::FitInParent))
-        size = {parentSize.y * ratio_, parentSize.y};
+    if (tooTall == (mode_ == RatioMode::FitInParent)) size = {parentSize.y * ratio_, parentSize.y};
     rect->Drive(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), size - parentSize, rect->pivot());
 }
 
 std::vector<FieldAccessor> RatioFitter::ObjectTreeFields() {
-    return {QM_PROPERTY(RatioFitter, RatioMode, ratioMode, SetRatioMode),
-            QM_PROPERTY(RatioFitter, float, ratio, SetRatio)};
+    return {QUELLMOOR_PROPERTY(RatioFitter, RatioMode, ratioMode, SetRatioMode),
+            QUELLMOOR_PROPERTY(RatioFitter, float, ratio, SetRatio)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.RatioFitter", platform::RatioFitter, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.RatioFitter", platform::RatioFitter, platform::Behaviour)

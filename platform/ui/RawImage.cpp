@@ -39,18 +39,18 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
 }
 
 std::vector<FieldAccessor> RawImage::ObjectTreeFields() {
-    return {QM_ASSET_FIELD(RawImage, texture, texture_), PropertyField<glm::vec4, RawImage>(
-                                                             "uvRect",
-                                                             [](const RawImage& i) {
-                                                                 const Rect& r = i.uvRect_;
-                                                                 return glm::vec4(r.x, r.y, r.width,
-                                                                                  r.height);
-                                                             },
-                                                             [](RawImage& i, const glm::vec4& v) {
-                                                                 i.SetUvRect({v.x, v.y, v.z, v.w});
-                                                             })};
+    return {QUELLMOOR_ASSET_FIELD(RawImage, texture, texture_), PropertyField<glm::vec4, RawImage>(
+                                                                    "uvRect",
+                                                                    [](const RawImage& i) {
+                                                                        const Rect& r = i.uvRect_;
+                                                                        return glm::vec4(r.x, r.y, r.width,
+                                                                                         r.height);
+                                                                    },
+                                                                    [](RawImage& i, const glm::vec4& v) {
+                                                                        i.SetUvRect({v.x, v.y, v.z, v.w});
+                                                                    })};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.RawImage", platform::RawImage, platform::MaskableGraphic)
+QUELLMOOR_UI_COMPONENT("Platform.RawImage", platform::RawImage, platform::MaskableGraphic)

@@ -168,11 +168,12 @@ void RectTransform::OnTransformChanged() {
 namespace {
 
 [[maybe_unused]] const bool registered = RegisterComponent<RectTransform, Transform>(
-    "Platform.RectTransform", {QM_PROPERTY(RectTransform, glm::vec2, anchorMin, SetAnchorMin),
-                               QM_PROPERTY(RectTransform, glm::vec2, anchorMax, SetAnchorMax),
-                               QM_PROPERTY(RectTransform, glm::vec2, anchoredPosition, SetAnchoredPosition),
-                               QM_PROPERTY(RectTransform, glm::vec2, sizeDelta, SetSizeDelta),
-                               QM_PROPERTY(RectTransform, glm::vec2, pivot, SetPivot)});
+    "Platform.RectTransform",
+    {QUELLMOOR_PROPERTY(RectTransform, glm::vec2, anchorMin, SetAnchorMin),
+     QUELLMOOR_PROPERTY(RectTransform, glm::vec2, anchorMax, SetAnchorMax),
+     QUELLMOOR_PROPERTY(RectTransform, glm::vec2, anchoredPosition, SetAnchoredPosition),
+     QUELLMOOR_PROPERTY(RectTransform, glm::vec2, sizeDelta, SetSizeDelta),
+     QUELLMOOR_PROPERTY(RectTransform, glm::vec2, pivot, SetPivot)});
 
 }  // namespace
 

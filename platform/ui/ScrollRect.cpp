@@ -13,9 +13,9 @@
 
 namespace platform {
 
-QM_JSON_ENUM(ScrollRect::MovementType, {{ScrollRect::MovementType::Unrestricted, "Unrestricted"},
-                                        {ScrollRect::MovementType::Elastic, "Elastic"},
-                                        {ScrollRect::MovementType::Clamped, "Clamped"}})
+QUELLMOOR_JSON_ENUM(ScrollRect::MovementType, {{ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+                                               {ScrollRect::MovementType::Elastic, "Elastic"},
+                                               {ScrollRect::MovementType::Clamped, "Clamped"}})
 
 namespace {
 
@@ -296,17 +296,17 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 }
 
 std::vector<FieldAccessor> ScrollRect::ObjectTreeFields() {
-    return {QM_TREE_REF(ScrollRect, content, content_),
-            QM_TREE_REF(ScrollRect, viewport, viewport_),
-            QM_PROPERTY(ScrollRect, bool, horizontal, SetHorizontal),
-            QM_PROPERTY(ScrollRect, bool, vertical, SetVertical),
-            QM_PROPERTY(ScrollRect, MovementType, movementType, SetMovementType),
-            QM_PROPERTY(ScrollRect, float, elasticity, SetElasticity),
-            QM_PROPERTY(ScrollRect, bool, inertia, SetInertia),
-            QM_PROPERTY(ScrollRect, float, decelerationRate, SetDecelerationRate),
-            QM_PROPERTY(ScrollRect, float, scrollSensitivity, SetScrollSensitivity)};
+    return {QUELLMOOR_TREE_REF(ScrollRect, content, content_),
+            QUELLMOOR_TREE_REF(ScrollRect, viewport, viewport_),
+            QUELLMOOR_PROPERTY(ScrollRect, bool, horizontal, SetHorizontal),
+            QUELLMOOR_PROPERTY(ScrollRect, bool, vertical, SetVertical),
+            QUELLMOOR_PROPERTY(ScrollRect, MovementType, movementType, SetMovementType),
+            QUELLMOOR_PROPERTY(ScrollRect, float, elasticity, SetElasticity),
+            QUELLMOOR_PROPERTY(ScrollRect, bool, inertia, SetInertia),
+            QUELLMOOR_PROPERTY(ScrollRect, float, decelerationRate, SetDecelerationRate),
+            QUELLMOOR_PROPERTY(ScrollRect, float, scrollSensitivity, SetScrollSensitivity)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.ScrollRect", platform::ScrollRect, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.ScrollRect", platform::ScrollRect, platform::Behaviour)

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-QM_JSON_ENUM(Selectable::Transition,
-             {{Selectable::Transition::None, "None"}, {Selectable::Transition::ColorTint, "ColorTint"}})
+QUELLMOOR_JSON_ENUM(Selectable::Transition, {{Selectable::Transition::None, "None"},
+                                             {Selectable::Transition::ColorTint, "ColorTint"}})
 
 namespace {
 
@@ -152,8 +152,8 @@ std::vector<FieldAccessor> Selectable::ObjectTreeFields() {
                 s.SetColors(block);
             });
     };
-    return {QM_PROPERTY(Selectable, bool, interactable, SetInteractable),
-            QM_PROPERTY(Selectable, Transition, transition, SetTransition),
+    return {QUELLMOOR_PROPERTY(Selectable, bool, interactable, SetInteractable),
+            QUELLMOOR_PROPERTY(Selectable, Transition, transition, SetTransition),
             colour("normalColor", &ColorBlock::normalColor),
             colour("highlightedColor", &ColorBlock::highlightedColor),
             colour("pressedColor", &ColorBlock::pressedColor),
@@ -162,9 +162,9 @@ std::vector<FieldAccessor> Selectable::ObjectTreeFields() {
             PropertyField<float, Selectable>(
                 "fadeDuration", [](const Selectable& s) { return s.colors_.fadeDuration; },
                 [](Selectable& s, float v) { s.colors_.fadeDuration = v; }),
-            QM_TREE_REF(Selectable, targetGraphic, targetGraphic_)};
+            QUELLMOOR_TREE_REF(Selectable, targetGraphic, targetGraphic_)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Selectable", platform::Selectable, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.Selectable", platform::Selectable, platform::Behaviour)

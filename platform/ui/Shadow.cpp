@@ -46,11 +46,11 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
 }
 
 std::vector<FieldAccessor> Shadow::ObjectTreeFields() {
-    return {QM_PROPERTY(Shadow, Color, effectColor, SetEffectColor),
-            QM_PROPERTY(Shadow, glm::vec2, effectDistance, SetEffectDistance),
-            QM_PROPERTY(Shadow, bool, useGraphicAlpha, SetUseGraphicAlpha)};
+    return {QUELLMOOR_PROPERTY(Shadow, Color, effectColor, SetEffectColor),
+            QUELLMOOR_PROPERTY(Shadow, glm::vec2, effectDistance, SetEffectDistance),
+            QUELLMOOR_PROPERTY(Shadow, bool, useGraphicAlpha, SetUseGraphicAlpha)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Shadow", platform::Shadow, platform::BaseMeshEffect)
+QUELLMOOR_UI_COMPONENT("Platform.Shadow", platform::Shadow, platform::BaseMeshEffect)

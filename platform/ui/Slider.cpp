@@ -11,10 +11,10 @@
 
 namespace platform {
 
-QM_JSON_ENUM(Slider::Direction, {{Slider::Direction::LeftToRight, "LeftToRight"},
-                                 {Slider::Direction::RightToLeft, "RightToLeft"},
-                                 {Slider::Direction::BottomToTop, "BottomToTop"},
-                                 {Slider::Direction::TopToBottom, "TopToBottom"}})
+QUELLMOOR_JSON_ENUM(Slider::Direction, {{Slider::Direction::LeftToRight, "LeftToRight"},
+                                        {Slider::Direction::RightToLeft, "RightToLeft"},
+                                        {Slider::Direction::BottomToTop, "BottomToTop"},
+                                        {Slider::Direction::TopToBottom, "TopToBottom"}})
 
 namespace {
 
@@ -168,16 +168,16 @@ void Slider::OnEnable() {
 }
 
 std::vector<FieldAccessor> Slider::ObjectTreeFields() {
-    return {QM_PROPERTY(Slider, float, minValue, SetMinValue),
-            QM_PROPERTY(Slider, float, maxValue, SetMaxValue),
-            QM_PROPERTY(Slider, bool, wholeNumbers, SetWholeNumbers),
+    return {QUELLMOOR_PROPERTY(Slider, float, minValue, SetMinValue),
+            QUELLMOOR_PROPERTY(Slider, float, maxValue, SetMaxValue),
+            QUELLMOOR_PROPERTY(Slider, bool, wholeNumbers, SetWholeNumbers),
             PropertyField<float, Slider>(
                 "value", [](const Slider& s) { return s.value_; }, [](Slider& s, float v) { s.value_ = v; }),
-            QM_PROPERTY(Slider, Direction, direction, SetDirection),
-            QM_TREE_REF(Slider, fillRect, fillRect_),
-            QM_TREE_REF(Slider, handleRect, handleRect_)};
+            QUELLMOOR_PROPERTY(Slider, Direction, direction, SetDirection),
+            QUELLMOOR_TREE_REF(Slider, fillRect, fillRect_),
+            QUELLMOOR_TREE_REF(Slider, handleRect, handleRect_)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Slider", platform::Slider, platform::Selectable)
+QUELLMOOR_UI_COMPONENT("Platform.Slider", platform::Slider, platform::Selectable)

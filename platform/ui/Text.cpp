@@ -9,14 +9,14 @@
 
 namespace platform {
 
-QM_JSON_ENUM(Text::FontStyle, {{Text::FontStyle::Normal, "Normal"},
-                               {Text::FontStyle::Bold, "Bold"},
-                               {Text::FontStyle::Italic, "Italic"},
-                               {Text::FontStyle::BoldAndItalic, "BoldAndItalic"}})
-QM_JSON_ENUM(Text::HorizontalWrapMode,
-             {{Text::HorizontalWrapMode::Wrap, "Wrap"}, {Text::HorizontalWrapMode::Overflow, "Overflow"}})
-QM_JSON_ENUM(Text::VerticalWrapMode,
-             {{Text::VerticalWrapMode::Truncate, "Truncate"}, {Text::VerticalWrapMode::Overflow, "Overflow"}})
+QUELLMOOR_JSON_ENUM(Text::FontStyle, {{Text::FontStyle::Normal, "Normal"},
+                                      {Text::FontStyle::Bold, "Bold"},
+                                      {Text::FontStyle::Italic, "Italic"},
+                                      {Text::FontStyle::BoldAndItalic, "BoldAndItalic"}})
+QUELLMOOR_JSON_ENUM(Text::HorizontalWrapMode, {{Text::HorizontalWrapMode::Wrap, "Wrap"},
+                                               {Text::HorizontalWrapMode::Overflow, "Overflow"}})
+QUELLMOOR_JSON_ENUM(Text::VerticalWrapMode, {{Text::VerticalWrapMode::Truncate, "Truncate"},
+                                             {Text::VerticalWrapMode::Overflow, "Overflow"}})
 
 void Text::Changed() {
     layoutDirty_ = true;
@@ -161,19 +161,19 @@ std::vector<FieldAccessor> Text::ObjectTreeFields() {
     return {PropertyField<std::string, Text>(
                 "text", [](const Text& t) { return t.text_; },
                 [](Text& t, const std::string& v) { t.SetText(v); }),
-            QM_ASSET_FIELD(Text, font, font_),
-            QM_PROPERTY(Text, int, fontSize, SetFontSize),
-            QM_PROPERTY(Text, FontStyle, fontStyle, SetFontStyle),
-            QM_PROPERTY(Text, TextAnchor, alignment, SetAlignment),
-            QM_PROPERTY(Text, bool, supportRichText, SetSupportRichText),
-            QM_PROPERTY(Text, HorizontalWrapMode, horizontalOverflow, SetHorizontalOverflow),
-            QM_PROPERTY(Text, VerticalWrapMode, verticalOverflow, SetVerticalOverflow),
-            QM_PROPERTY(Text, float, lineSpacing, SetLineSpacing),
-            QM_PROPERTY(Text, bool, resizeTextForBestFit, SetResizeTextForBestFit),
-            QM_PROPERTY(Text, int, resizeTextMinSize, SetResizeTextMinSize),
-            QM_PROPERTY(Text, int, resizeTextMaxSize, SetResizeTextMaxSize)};
+            QUELLMOOR_ASSET_FIELD(Text, font, font_),
+            QUELLMOOR_PROPERTY(Text, int, fontSize, SetFontSize),
+            QUELLMOOR_PROPERTY(Text, FontStyle, fontStyle, SetFontStyle),
+            QUELLMOOR_PROPERTY(Text, TextAnchor, alignment, SetAlignment),
+            QUELLMOOR_PROPERTY(Text, bool, supportRichText, SetSupportRichText),
+            QUELLMOOR_PROPERTY(Text, HorizontalWrapMode, horizontalOverflow, SetHorizontalOverflow),
+            QUELLMOOR_PROPERTY(Text, VerticalWrapMode, verticalOverflow, SetVerticalOverflow),
+            QUELLMOOR_PROPERTY(Text, float, lineSpacing, SetLineSpacing),
+            QUELLMOOR_PROPERTY(Text, bool, resizeTextForBestFit, SetResizeTextForBestFit),
+            QUELLMOOR_PROPERTY(Text, int, resizeTextMinSize, SetResizeTextMinSize),
+            QUELLMOOR_PROPERTY(Text, int, resizeTextMaxSize, SetResizeTextMaxSize)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Text", platform::Text, platform::MaskableGraphic)
+QUELLMOOR_UI_COMPONENT("Platform.Text", platform::Text, platform::MaskableGraphic)

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-QM_JSON_ENUM(Toggle::ToggleTransition,
-             {{Toggle::ToggleTransition::None, "None"}, {Toggle::ToggleTransition::Fade, "Fade"}})
+QUELLMOOR_JSON_ENUM(Toggle::ToggleTransition,
+                    {{Toggle::ToggleTransition::None, "None"}, {Toggle::ToggleTransition::Fade, "Fade"}})
 
 ToggleGroup* Toggle::group() const {
     return group_.get(*this);
@@ -76,10 +76,10 @@ void Toggle::OnDisable() {
 std::vector<FieldAccessor> Toggle::ObjectTreeFields() {
     return {PropertyField<bool, Toggle>(
                 "isOn", [](const Toggle& t) { return t.isOn_; }, [](Toggle& t, bool v) { t.isOn_ = v; }),
-            QM_PROPERTY(Toggle, ToggleTransition, toggleTransition, SetToggleTransition),
-            QM_TREE_REF(Toggle, group, group_), QM_TREE_REF(Toggle, graphic, graphic_)};
+            QUELLMOOR_PROPERTY(Toggle, ToggleTransition, toggleTransition, SetToggleTransition),
+            QUELLMOOR_TREE_REF(Toggle, group, group_), QUELLMOOR_TREE_REF(Toggle, graphic, graphic_)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.Toggle", platform::Toggle, platform::Selectable)
+QUELLMOOR_UI_COMPONENT("Platform.Toggle", platform::Toggle, platform::Selectable)

@@ -66,9 +66,9 @@ void ToggleGroup::EnsureValidState() {
 }
 
 std::vector<FieldAccessor> ToggleGroup::ObjectTreeFields() {
-    return {QM_PROPERTY(ToggleGroup, bool, allowSwitchOff, SetAllowSwitchOff)};
+    return {QUELLMOOR_PROPERTY(ToggleGroup, bool, allowSwitchOff, SetAllowSwitchOff)};
 }
 
 }  // namespace platform
 
-QM_UI_COMPONENT("Platform.ToggleGroup", platform::ToggleGroup, platform::Behaviour)
+QUELLMOOR_UI_COMPONENT("Platform.ToggleGroup", platform::ToggleGroup, platform::Behaviour)

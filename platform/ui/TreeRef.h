@@ -43,7 +43,7 @@ private:
 }  // namespace platform
 
 // A field of a TreeRef member kept as its path: the class has `TreeRef<T> member_`.
-#define QM_TREE_REF(Class, field, member)                        \
+#define QUELLMOOR_TREE_REF(Class, field, member)                 \
     ::platform::PropertyField<std::string, Class>(               \
         #field, [](const Class& c) { return c.member.Path(c); }, \
         [](Class& c, const std::string& path) { c.member.SetPath(path); })

@@ -60,7 +60,7 @@ private:
 }  // namespace platform
 
 // A field of an AssetField member kept as its name: the class has `AssetField<T> member_` and a setter.
-#define QM_ASSET_FIELD(Class, field, member)                    \
+#define QUELLMOOR_ASSET_FIELD(Class, field, member)             \
     ::platform::PropertyField<std::string, Class>(              \
         #field, [](const Class& c) { return c.member.name(); }, \
         [](Class& c, const std::string& n) {                    \

@@ -12,7 +12,7 @@ namespace {
 }  // namespace
 
 std::vector<platform::FieldAccessor> RedDotItem::ObjectTreeFields() {
-    return {QM_TREE_REF(RedDotItem, redDotObj, dot_),
+    return {QUELLMOOR_TREE_REF(RedDotItem, redDotObj, dot_),
             platform::MemberField<RedDotItem>("redDots", &RedDotItem::redDots)};
 }
 
