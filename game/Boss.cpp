@@ -200,12 +200,9 @@ void Boss::FixedUpdate() {
 }
 
 void Boss::Move(float step) {
-    const GameControl& control = GameControl::I();
-    if (Cur_Target) {
-        aimPoint = Cur_Target->transform().position() + excursion;
-        // The spear always comes down at the height of the player's fortress.
-        if (control._Fortress) aimPoint.y = control._Fortress->position().y;
-    }
+    // The spear comes down on its target where it stands: the fortress's own origin is at its base, below the
+    // stages the archers stand on, and a spear aimed there struck the walls in front of them.
+    if (Cur_Target) aimPoint = Cur_Target->transform().position();
     counter += kClock * step;
     const float L = glm::length(aimPoint - originPoint);
     const float D = glm::length(aimPoint - myVirtualPosition);

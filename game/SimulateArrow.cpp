@@ -365,6 +365,7 @@ void SimulateArrow::OnCollisionEnter(const platform::Collision& collision) {
         hp -= GameControl::I().enemy_Attack;
         JudgmenTofDeath();
     } else if (other->CompareTag(GameTags::bossarrow)) {
+        framework::CLog::Log("弓箭手[" + gameObject().name() + "]被首领的长矛击中");
         Suffer();
         hp -= kBossHit;
         JudgmenTofDeath();

@@ -68,6 +68,16 @@ TEST_F(Battle, TheFirstBossLevelIsWonOnceTheBossLifeBarIsEmpty) {
     EXPECT_EQ(SavedModel()["level"], 10);
 }
 
+TEST_F(Battle, TheFirstBossLevelIsLostToTheBossSpear) {
+    const auto log = Play(kScripts + "lose-boss-level-10.input", 13500);
+    EXPECT_TRUE(
+        InOrder(log, {"战斗布置完成：关卡[10]，敌方城堡[Enemy_Castle_Boss_1]", "首领出场横幅",
+                      "被首领的长矛击中", "本局失败，打开结算界面GameOverUI(F)", "MainMenu/GameMainUI"}));
+    EXPECT_GE(Count(log, "被首领的长矛击中"), 5) << "the spear's aimed throws kill archers";
+    EXPECT_EQ(Count(log, "打开结算界面"), 1);
+    EXPECT_EQ(SavedModel()["level"], 9);
+}
+
 TEST_F(Battle, EachOwnedSaviourSkillAndTheBombVideoAreSpentOnceAndSaved) {
     const auto log = Play(kScripts + "skills-level-26.input", 3900);
     EXPECT_TRUE(InOrder(

@@ -168,7 +168,7 @@ TEST_F(BossTest, TheBossesDeathDoesNotOverturnALossAlreadyDecided) {
     EXPECT_FALSE(Logged("GameOverUI(V)"));
 }
 
-TEST_F(BossTest, AnAimedSpearComesDownOnItsTargetAtTheFortressHeightAndHandsTheTurnBack) {
+TEST_F(BossTest, AnAimedSpearComesDownOnItsTargetWhereItStandsAndHandsTheTurnBack) {
     Boss& boss = MakeBoss();
     Count(boss);
     auto& defender = SelfArcher("hero_0", {100.0f, 6.0f, 0.0f});
@@ -190,8 +190,9 @@ TEST_F(BossTest, AnAimedSpearComesDownOnItsTargetAtTheFortressHeightAndHandsTheT
     EXPECT_EQ(camera->move_Target, Move_Target::Is_Follow_self_Fortress);
     EXPECT_GT(highest, 30.0f);
     RunSeconds(3.0);
-    // The aim follows the target, but at the fortress's height.
-    const glm::vec3 expected(100.0f, Control()._Fortress->position().y, 0.0f);
+    // The aim follows the target to where it stands, above the fortress's base.
+    const glm::vec3 expected = defender.transform().position();
+    ASSERT_NE(expected.y, Control()._Fortress->position().y);
     EXPECT_NEAR(glm::length(SpearAt(boss) - expected), 0.0f, 1e-2f);
 
     boss.bossarow.get(boss)->OnCollisionEnter(ContactWith(Tagged("unit", game::GameTags::self)));
