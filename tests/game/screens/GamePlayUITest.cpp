@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "sdk/UIVideoBtn.h"
 #include "tests/game/screens/ShopFixture.h"
 
 namespace {
@@ -323,6 +324,25 @@ TEST_F(GamePlayTest, AKillDuringANoticeMakesASecondOneAndALaterKillReusesIt) {
     RunFrames(5);
     EXPECT_EQ(tips->childCount(), 2) << "the pooled notice is reused";
     EXPECT_EQ(play->Killed_Pool.size(), 1u);
+}
+
+// The window closes at once while its objects go at the end of the frame: a video answer in between finds a
+// closed screen and grants nothing to the next battle.
+TEST_F(GamePlayTest, AVideoAnswerAfterTheBattleEndedGrantsNothing) {
+    auto play = OpenInTurn();
+    ASSERT_TRUE(play);
+    const int uses = Control().Get_Saviour_for_ID(1)->skill_count;
+    const int bombs = Control().Get_BoomProp_Count();
+    platform::Ref<sdk::UIVideoBtn> skillVideo(play->Get<sdk::UIVideoBtn>("Saviour_Skill_1_ADS"));
+    platform::Ref<sdk::UIVideoBtn> bombVideo(play->Get<sdk::UIVideoBtn>("boom_Prop_ADS"));
+    ASSERT_TRUE(skillVideo && bombVideo && skillVideo->VideoPlayCallBack && bombVideo->VideoPlayCallBack);
+    UI().CloseForName("GamePlayUI");
+    ASSERT_TRUE(play->m_isDispose);
+    ASSERT_TRUE(skillVideo && bombVideo) << "the buttons are still there until the frame ends";
+    skillVideo->VideoPlayCallBack->Invoke(true);
+    bombVideo->VideoPlayCallBack->Invoke(true);
+    EXPECT_EQ(Control().Get_Saviour_for_ID(1)->skill_count, uses);
+    EXPECT_EQ(Control().Get_BoomProp_Count(), bombs);
 }
 
 TEST_F(GamePlayTest, ASweepOrANoticeThatEndsAfterTheScreenClosedDoesNothing) {
