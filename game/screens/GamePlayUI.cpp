@@ -299,7 +299,7 @@ void GamePlayUI::StartHandPingPong(bool outward) {
 
 void GamePlayUI::TakePreviewDots() {
     if (!pointList || pointList->childCount() == 0) return;
-    platform::Color colour(1.0f, 1.0f, 1.0f, 1.0f);
+    platform::Color colour = platform::Color::White();
     if (auto* first = pointList->GetChild(0)->gameObject().GetComponent<platform::Image>())
         colour = first->color();
     for (int i = 0; i < pointList->childCount(); ++i) {
