@@ -223,7 +223,9 @@ TEST_F(DownloadManagerTest, BytesArrivingSteadilyForLongerThanTheTimeOutFail) {
         RunFrames(1, 1.0);
     }
     EXPECT_EQ(events.failure, "Timeout");
-    EXPECT_GE(failedAt - startedAt, 300.0);
+    // The waits for each update step the clock by a few milliseconds besides the one-second frames, so the
+    // start can be stamped a little after the download's own start.
+    EXPECT_GE(failedAt - startedAt, 299.9);
     EXPECT_LT(failedAt - startedAt, 301.0);
     EXPECT_GT(events.updates, 290);
     EXPECT_TRUE(Logged("任务超时了=300"));
