@@ -105,6 +105,10 @@ void Saviour::Awake() {
                                                Handler::Bind(this, &Saviour::onREFRESH_SAVIOURIDFO));
     rigidbody = gameObject().GetComponent<platform::Rigidbody>();
     Body = &transform();
+    // The arrow's paths are taken while it still waits under its holder: getting ready moves it under the
+    // saviour, where they no longer lead.
+    Attack_Trans.get(*this);
+    saviourarrow.get(*this);
     if (platform::Transform* arm = Arm.get(*this)) Ori_ArmPos = arm->position();
     InitData();
 }

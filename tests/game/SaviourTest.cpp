@@ -14,6 +14,7 @@
 #include "game/Saviourarrow.h"
 #include "game/SimulateArrow.h"
 #include "game/saviour_02_Skill.h"
+#include "platform/ObjectPath.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -299,6 +300,29 @@ TEST_F(SaviourTest, TheThirdSaviourDropsItsMagicAttackWhichExplodesOnceOnTheFloo
     EXPECT_EQ(magic.localPosition(), glm::vec3(0.0f));
     attack->OnCollisionEnter(ContactWith(Tagged("ground_again", game::GameTags::floor)));
     EXPECT_EQ(Control().sun->childCount(), 1) << "one explosion";
+}
+
+// The scene names the arrow by its path from the saviour, which the arrow leaves when it is made ready: a
+// landed arrow is solid again on every turn, not only on the first.
+TEST_F(SaviourTest, AnArrowNamedByItsPathIsSolidAgainOnEveryTurn) {
+    Saviour& ranger = MakeSaviour("saviour_02_Ranger", 2);
+    platform::Transform& arrow = *ranger.Attack_Trans.get(ranger);
+    auto& scene = Node("scene", {});
+    ranger.transform().SetParent(&scene);
+    arrow.parent()->SetParent(&scene);
+    ranger.saviourarrow.SetPath(platform::ObjectPath::Between(ranger.transform(), arrow));
+    ranger.Attack_Trans.SetPath(platform::ObjectPath::Between(ranger.transform(), arrow));
+    Show(ranger);
+    auto* own = arrow.gameObject().GetComponent<game::Saviourarrow>();
+    for (int turn = 1; turn <= 2; ++turn) {
+        Launch(false);
+        own->OnCollisionEnter(ContactWith(Tagged("block", game::GameTags::enemyFort)));
+        ASSERT_TRUE(own->_landing);
+        framework::MsgDispatcher::SendMessage(game::GameEvent::REFRESH_ONSELF);
+        EXPECT_FALSE(own->_landing) << "turn " << turn;
+        EXPECT_FALSE(own->collider.get(*own)->isTrigger()) << "turn " << turn;
+        EXPECT_FALSE(own->rigidbody->isKinematic()) << "turn " << turn;
+    }
 }
 
 TEST_F(SaviourTest, ASaviourTakesHitsByTagAndItsDeathEndsItsSkillAndTheBattleWhenItIsTheLastUnit) {
