@@ -78,6 +78,24 @@ TEST_F(Battle, TheFirstBossLevelIsLostToTheBossSpear) {
     EXPECT_EQ(SavedModel()["level"], 9);
 }
 
+TEST_F(Battle, TheFirstBossLevelIsWonWithAllThreeSavioursAndTheCannon) {
+    const auto log = Play(kScripts + "win-boss-with-saviours-level-10.input", 6300);
+    EXPECT_TRUE(InOrder(log, {"战斗布置完成：关卡[10]，敌方城堡[Enemy_Castle_Boss_1]，我方13人",
+                              "首领出场横幅", "玩家发射", "首领[boss]倒下，血条[0.000000]",
+                              "本局胜利，打开结算界面GameOverUI(V)", "战斗布置完成：关卡[11]"}));
+    EXPECT_EQ(Count(log, "打开结算界面"), 1);
+    EXPECT_EQ(Count(log, "玩家发射"), 5)
+        << "the saviours' arrows hurt the boss in every volley, not only the first";
+    const auto saved = SavedModel();
+    EXPECT_EQ(saved["level"], 10);
+    ASSERT_TRUE(saved["saviourList"].is_array());
+    for (const auto& saviour : saved["saviourList"]) {
+        EXPECT_EQ(saviour["Is_Own"], 1) << saviour["id"];
+        EXPECT_EQ(saviour["skill_count"], saviour["id"] == 1 ? 0 : 1)
+            << saviour["id"] << ": the cannon's skill";
+    }
+}
+
 TEST_F(Battle, EachOwnedSaviourSkillAndTheBombVideoAreSpentOnceAndSaved) {
     const auto log = Play(kScripts + "skills-level-26.input", 3900);
     EXPECT_TRUE(InOrder(
