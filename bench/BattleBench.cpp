@@ -1,12 +1,14 @@
-// The first level fought to a win in this process, headless, frame by frame, on the packaged content: the
-// game boots as the executable does with a fixed seed, and the repository's scripted win plays through the
-// scripted input. From the start tap until the result screen opens it measures each whole frame, the physics
-// of each fixed step (the engine's step, and the contact callbacks after it), the game logic and framework
-// (the frame without the physics; a headless frame draws nothing), a bare Bullet world stepped over the same
-// bodies beside the engine's step, and the software render of every tenth frame at 720x1280. Prints medians
-// and worst cases in microseconds, the peak resident memory, and the targets beside them: game logic and
-// framework <= 167 us a frame, the physics step within 1.3x of bare Bullet, render <= 8 ms, peak RSS <= 150
-// MB. The reported time is the sum of the battle's frames.
+// A battle fought to a win in this process, headless, frame by frame, on the packaged content: the game boots
+// as the executable does with a fixed seed, and one of the repository's scripted wins plays through the
+// scripted input: the first level, or the first boss level with all three saviours and the cannon, one a
+// process (--benchmark_filter=WinLevelOne or WinBossWithSaviours). From the battle's start tap until the
+// result screen opens it measures each whole frame, the physics of each fixed step (the engine's step, and
+// the contact callbacks after it), the game logic and framework (the frame without the physics; a headless
+// frame draws nothing), a bare Bullet world stepped over the same bodies beside the engine's step, and the
+// software render of every tenth frame at 720x1280. Prints medians and worst cases in microseconds, the peak
+// resident memory, and the targets beside them: game logic and framework <= 167 us a frame, the physics step
+// within 1.3x of bare Bullet, render <= 8 ms, peak RSS <= 150 MB. The reported time is the sum of the
+// battle's frames.
 #include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
@@ -59,13 +61,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string kAppFolder = std::string(QUELLMOOR_BINARY_DIR) + "/app";
-const std::string kWinScript = std::string(QUELLMOOR_SOURCE_DIR) + "/scripts/battles/win-level-1.input";
+const std::string kScripts = std::string(QUELLMOOR_SOURCE_DIR) + "/scripts/battles/";
 constexpr std::uint32_t kSeed = 1;
 constexpr double kFrameStep = 1.0 / 60.0;
 // As a frame-stepped run of the executable: work in flight finishes before the next frame.
 constexpr double kIdleWaitSeconds = 1.0;
-// The level is won at about 29 s; a battle that runs on past this has gone wrong.
-constexpr double kGiveUpSeconds = 60.0;
+const glm::vec2 kPlayButton{360.0f, 400.0f};
 constexpr int kRenderEvery = 10;
 constexpr int kRenderWidth = 720;
 constexpr int kRenderHeight = 1280;
@@ -312,13 +313,15 @@ private:
 // The executable's start: its phone, seed, frame hooks and scripted input, then the boot sequence of its
 // start-up. The input plays while the answer lives.
 std::unique_ptr<platform::ScriptedInput> BootAsTheExecutable(const std::string& persistent,
-                                                             platform::InputScript script) {
+                                                             platform::InputScript script,
+                                                             const std::string& deviceFile) {
     platform::Log::SetConsole(false);
     platform::Application::SetDataPath(kAppFolder);
     platform::Application::SetPersistentDataPath(persistent);
     auto& device = platform::android::Device::Get();
     device.soundPool().SetOutput(std::make_unique<platform::android::MixedSoundPoolOutput>());
     device.Load(platform::android::Device::FindDefaultFile(QUELLMOOR_SOURCE_DIR));
+    if (!deviceFile.empty()) device.Load(deviceFile);
     platform::Random::InitState(kSeed);
     platform::Input::Attach(platform::World::Get());
     platform::EventSystem::SetDefaultInput(std::make_shared<platform::EngineUIInput>());
@@ -397,8 +400,36 @@ void Report(benchmark::State& state, const Figures& f, const PhysicsTimer& physi
     c["peak_RSS_target_MB"] = kRssTargetMegabytes;
 }
 
-void WinLevelOne(benchmark::State& state) {
+// A scripted battle, and the time past which a battle that has not ended has gone wrong.
+struct Battle {
+    std::string script;
+    double giveUpSeconds = 0.0;
+    // Answers over the default phone's, as the executable's --device.
+    std::string device;
+};
+
+// The battle starts with the script's last tap on the main screen's play button: the GM page, the shop and a
+// battle given up before it are not measured.
+double BattleStarts(const platform::InputScript& script) {
+    double at = 0.0;
+    for (const auto& step : script.steps())
+        if (step.action == platform::InputScript::Step::Action::Tap && step.from == kPlayButton) at = step.at;
+    return at;
+}
+
+// The game's singletons outlive a battle: a second boot in the same process would start on the result screen
+// of the first, and the peak memory is the process's.
+bool FirstBattleOfTheProcess() {
+    static bool fought = false;
+    return !std::exchange(fought, true);
+}
+
+void FightToAWin(benchmark::State& state, const Battle& battle) {
     for (auto _ : state) {
+        if (!FirstBattleOfTheProcess()) {
+            state.SkipWithError("one battle a process: choose it with --benchmark_filter");
+            break;
+        }
         platform::SoftwareFrame canvas(kRenderWidth, kRenderHeight);
         if (!canvas.valid()) {
             state.SkipWithError(("no software renderer: " + canvas.error()).c_str());
@@ -416,10 +447,10 @@ void WinLevelOne(benchmark::State& state) {
             figures.bareBodies = std::max(figures.bareBodies, bare.size());
             figures.bare.push_back(bare.StepMicros(platform::Time::fixedDeltaTime()));
         });
-        auto script = platform::InputScript::Load(kWinScript);
-        const double battleStarts = script.steps().front().at;
-        const auto input = BootAsTheExecutable(folder / "persistent", std::move(script));
-        while (!ResultScreenOpen() && platform::Time::unscaledTimeAsDouble() < kGiveUpSeconds) {
+        auto script = platform::InputScript::Load(battle.script);
+        const double battleStarts = BattleStarts(script);
+        const auto input = BootAsTheExecutable(folder / "persistent", std::move(script), battle.device);
+        while (!ResultScreenOpen() && platform::Time::unscaledTimeAsDouble() < battle.giveUpSeconds) {
             platform::MainThread::WaitForIdle(kIdleWaitSeconds);
             physics.TakeFrame();
             const auto frameStart = Clock::now();
@@ -439,7 +470,8 @@ void WinLevelOne(benchmark::State& state) {
         double battleMicros = 0.0;
         for (const double frame : figures.frame) battleMicros += frame;
         state.SetIterationTime(battleMicros / 1e6);
-        const char* failure = !ResultScreenOpen() ? "the result screen did not open"
+        const char* failure = figures.frame.empty() ? "no battle frame was measured"
+                              : !ResultScreenOpen() ? "the result screen did not open"
                               : game::GameControl::I().GameState != game::GameState::GameWin
                                   ? "the battle was not won"
                                   : nullptr;
@@ -452,8 +484,21 @@ void WinLevelOne(benchmark::State& state) {
     }
 }
 
+// The level is won at about 29 s.
+void WinLevelOne(benchmark::State& state) {
+    FightToAWin(state, {kScripts + "win-level-1.input", 60.0, ""});
+}
+
+// The boss battle starts at 39 s, after the GM page's jumps, the shop's recruits and the given-up first
+// battle; the boss falls at about 90 s. The GM page is the debug phone's, which also keeps the game's log on.
+void WinBossWithSaviours(benchmark::State& state) {
+    FightToAWin(state, {kScripts + "win-boss-with-saviours-level-10.input", 150.0,
+                        std::string(QUELLMOOR_SOURCE_DIR) + "/content/device/debug.json"});
+}
+
 }  // namespace
 
 BENCHMARK(WinLevelOne)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WinBossWithSaviours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
