@@ -205,7 +205,7 @@ TEST_F(Shop, ARestoredRemoveAdsPurchaseSwitchesAdvertsOffAndIsRecorded) {
         int removeAdsState;
     };
     const std::vector<Case> cases = {
-        {"remove-ads", {PaidOrder(kRemoveAds)}, {kRemoveAds}, 1},
+        {"remove-ads", json::array({PaidOrder(kRemoveAds)}), {kRemoveAds}, 1},
         {"nothing", json::array(), {}, 0},
     };
     for (const auto& c : cases) {
