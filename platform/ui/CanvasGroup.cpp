@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ComponentCast.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/UIFields.h"
 
@@ -14,7 +15,7 @@ template <class F>
 void WalkGroups(const Transform& from, F&& visit) {
     for (const Transform* t = &from; t; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            const auto* group = ComponentCast<CanvasGroup>(c.get());
             if (!group || !group->isActiveAndEnabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups()) return;
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ComponentCast.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
@@ -22,7 +23,7 @@ public:
         for (const auto& c : target->components())
             if (Handles<Handler>(*c)) handlers.push_back(Ref<Component>(c.get()));
         for (const auto& ref : handlers) {
-            auto* handler = dynamic_cast<Handler*>(ref.get());
+            auto* handler = ComponentCast<Handler>(ref.get());
             if (!handler || !Handles<Handler>(*ref.get())) continue;
             try {
                 (handler->*method)(data);
@@ -60,8 +61,8 @@ public:
 private:
     template <class Handler>
     static bool Handles(const Component& c) {
-        if (c.IsDestroying() || !dynamic_cast<const Handler*>(&c)) return false;
-        const auto* b = dynamic_cast<const Behaviour*>(&c);
+        if (c.IsDestroying() || !ComponentCast<Handler>(&c)) return false;
+        const auto* b = ComponentCast<Behaviour>(&c);
         return !b || b->isActiveAndEnabled();
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ComponentCast.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/ui/BaseMeshEffect.h"
@@ -20,7 +21,7 @@ Color Lerp(const Color& a, const Color& b, float t) {
 }
 
 bool Enabled(const Component& c) {
-    const auto* b = dynamic_cast<const Behaviour*>(&c);
+    const auto* b = ComponentCast<Behaviour>(&c);
     return !c.IsDestroying() && (!b || b->isActiveAndEnabled());
 }
 
@@ -44,7 +45,7 @@ MaterialRef Graphic::materialForRendering() {
     MaterialRef current = material();
     const auto& components = gameObject().components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* modifier = dynamic_cast<IMaterialModifier*>(components[i].get());
+        auto* modifier = ComponentCast<IMaterialModifier>(components[i].get());
         if (modifier && Enabled(*components[i])) current = modifier->GetModifiedMaterial(current);
     }
     return current;
@@ -68,12 +69,12 @@ bool Graphic::Raycast(const glm::vec2& screenPoint, const CanvasCamera* eventCam
         bool stopAfterThis = false;
         for (const auto& component : t->gameObject().components()) {
             const Component& c = *component;
-            if (const auto* canvas = dynamic_cast<const Canvas*>(&c);
+            if (const auto* canvas = ComponentCast<Canvas>(&c);
                 canvas && canvas->overrideSorting() && Enabled(c))
                 stopAfterThis = true;
-            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&c);
+            const auto* filter = ComponentCast<ICanvasRaycastFilter>(&c);
             if (!filter || !Enabled(c)) continue;
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(&c)) {
+            if (const auto* group = ComponentCast<CanvasGroup>(&c)) {
                 // Groups above one that ignores its parents' groups have no say.
                 if (ignoreParentGroups) continue;
                 ignoreParentGroups = group->ignoreParentGroups();
@@ -123,7 +124,7 @@ const VertexHelper& Graphic::mesh() {
     OnPopulateMesh(mesh_);
     const auto& components = gameObject().components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* effect = dynamic_cast<BaseMeshEffect*>(components[i].get());
+        auto* effect = ComponentCast<BaseMeshEffect>(components[i].get());
         if (effect && Enabled(*effect)) effect->ModifyMesh(mesh_);
     }
     verticesDirty_ = false;

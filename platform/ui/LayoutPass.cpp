@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutPass.h"
 
+#include "platform/ComponentCast.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/LayoutInterfaces.h"
 
@@ -11,9 +12,9 @@ void ForEachActive(const SceneObject& object, F&& call) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        auto* t = dynamic_cast<T*>(c);
+        auto* t = ComponentCast<T>(c);
         if (!t || c->IsDestroying()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = ComponentCast<Behaviour>(c); b && !b->isActiveAndEnabled()) continue;
         call(*t);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/ComponentCast.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/RectTransform.h"
@@ -11,7 +12,7 @@ namespace platform {
 namespace {
 
 bool Active(const Component& c) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&c);
+    const auto* behaviour = ComponentCast<Behaviour>(&c);
     return !behaviour || behaviour->isActiveAndEnabled();
 }
 
@@ -20,7 +21,7 @@ float LayoutProperty(const RectTransform& rect, F property, float fallback) {
     float value = fallback;
     int best = INT_MIN;
     for (const auto& c : rect.gameObject().components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+        const auto* element = ComponentCast<ILayoutElement>(c.get());
         if (!element || c->IsDestroying() || !Active(*c)) continue;
         const int priority = element->layoutPriority();
         if (priority < best) continue;
@@ -63,7 +64,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const SceneObject& object) {
     for (const auto& c : object.components()) {
-        const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c.get());
+        const auto* ignorer = ComponentCast<ILayoutIgnorer>(c.get());
         if (ignorer && !c->IsDestroying() && Active(*c) && ignorer->ignoreLayout()) return true;
     }
     return false;

@@ -39,6 +39,23 @@ protected:
 struct Marker : Behaviour {};
 struct SpecialMarker : Marker {};
 
+// Interfaces that lie at different places inside the components that implement them.
+struct Sized {
+    virtual ~Sized() = default;
+    virtual int Size() const = 0;
+};
+struct Named {
+    virtual ~Named() = default;
+    virtual std::string Label() const = 0;
+};
+struct Box : Behaviour, Sized {
+    int Size() const override { return 3; }
+};
+struct Badge : Behaviour, Named, Sized {
+    int Size() const override { return 7; }
+    std::string Label() const override { return "badge"; }
+};
+
 TEST_F(SceneObjects, FindersSkipInactiveAndDestroyedObjects) {
     auto* root = Make("Root");
     auto* a = Make("A", root);
@@ -95,6 +112,26 @@ TEST_F(SceneObjects, ComponentFinders) {
     platform::Destroy(second);
     EXPECT_EQ(child->GetComponent<Marker>(), nullptr);
     EXPECT_EQ(SceneObject::FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+// An object's components are looked up by class many times a frame; every lookup answers the component's own
+// interface part, whichever class asked first.
+TEST_F(SceneObjects, ComponentsAreFoundByTheInterfacesTheyImplement) {
+    auto* object = Make("holder");
+    auto* marker = object->AddComponent<Marker>();
+    auto* badge = object->AddComponent<Badge>();
+    auto* box = object->AddComponent<Box>();
+    for (int lookup = 0; lookup < 2; ++lookup) {
+        ASSERT_EQ(object->GetComponents<Sized>().size(), 2u);
+        EXPECT_EQ(object->GetComponents<Sized>()[0], static_cast<Sized*>(badge));
+        EXPECT_EQ(object->GetComponents<Sized>()[1], static_cast<Sized*>(box));
+        EXPECT_EQ(object->GetComponent<Sized>()->Size(), 7);
+        EXPECT_EQ(object->GetComponent<Named>()->Label(), "badge");
+        EXPECT_EQ(object->GetComponent<Behaviour>(), marker);
+    }
+    platform::DestroyImmediate(badge);
+    EXPECT_EQ(object->GetComponent<Named>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Sized>()->Size(), 3);
 }
 
 TEST_F(SceneObjects, AChildAlwaysLivesInItsParentsScene) {
