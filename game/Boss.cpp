@@ -198,18 +198,18 @@ void Boss::Move(float step) {
     // stages the archers stand on, and a spear aimed there struck the walls in front of them.
     if (Cur_Target) aimPoint = Cur_Target->transform().position();
     counter += kClock * step;
-    const LineProgress line = AdvanceAlongLine(originPoint, aimPoint, counter, speed, myVirtualPosition);
+    const LineProgress line = AdvanceAlongLine(*this, speed);
     platform::Transform* spear = Attack_Trans.get(*this);
     if (!spear) return;
     spear->SetPosition(AddBallisticOffset(line.L, line.D));
     // Only an aimed throw hands the turn back in flight.
-    if (_isRight && Camera_Move_Lock && FallsAfter(counter, kFallHandBack, myPreviousPosition, *spear))
+    if (_isRight && Camera_Move_Lock && FallsAfter(*this, kFallHandBack, *spear))
         HandBack();
-    LookBack(*spear, myPreviousPosition);
+    LookBack(*this, *spear);
 }
 
 glm::vec3 Boss::AddBallisticOffset(float L, float D) {
-    return AddFixedArc(myVirtualPosition, L, D, ballisticOffset, kArcFactor, kArcHeight);
+    return AddFixedArc(*this, L, D, ballisticOffset, kArcFactor, kArcHeight);
 }
 
 void Boss::HandBack() {

@@ -87,6 +87,7 @@ void Cannon_LAUNCH::Normal_LAUNCH(bool reducedPower) {
     PlaceBall();
     const GameControl& control = GameControl::I();
     Star_Sprint(*this, control.F, control.angle, reducedPower);
+    IsOne = true;
 }
 
 void Cannon_LAUNCH::Normal_Move(float step) {
@@ -132,15 +133,15 @@ void Cannon_LAUNCH::Find_Move(float step) {
     if (!sw || !ball) return;
     if (Cur_Target) aimPoint = Cur_Target->transform().position() + excursion;
     counter += kHomingClock * step;
-    const LineProgress line = AdvanceAlongLine(originPoint, aimPoint, counter, speed, myVirtualPosition);
+    const LineProgress line = AdvanceAlongLine(*this, speed);
     ball->SetPosition(AddBallisticOffset(line.L, line.D));
-    HandCameraToEnemyOnFall(counter, kFallHandOver, myPreviousPosition, *ball, Camera_Move_Lock);
-    LookBack(*ball, myPreviousPosition);
+    HandCameraToEnemyOnFall(*this, kFallHandOver, *ball, Camera_Move_Lock);
+    LookBack(*this, *ball);
 }
 
 // The cannon's arc takes its own factor, not the aim's.
 glm::vec3 Cannon_LAUNCH::AddBallisticOffset(float L, float D) {
-    return AddFixedArc(myVirtualPosition, L, D, ballisticOffset, kArcFactor, kArcHeight);
+    return AddFixedArc(*this, L, D, ballisticOffset, kArcFactor, kArcHeight);
 }
 
 void Cannon_LAUNCH::FixedUpdate() {

@@ -10,9 +10,22 @@ namespace game {
 
 // The homing flight that the player's archers, the saviours and their extra arrows, the cannon, the enemy
 // archers and the boss's spear all take: a virtual point runs along the straight line from the shot's origin
-// to its aim point, the shot is drawn above it on a sine arc and turns to look back along its path. Each
-// shooter keeps the flight's state in its own fields and passes them in; the clock, the arc's factor and who
-// hands the camera or the turn on stay with the shooter.
+// to its aim point, the shot is drawn above it on a sine arc and turns to look back along its path. The
+// clock's rate, the speed, the arc's factor and who hands the camera or the turn on stay with each shooter.
+
+// The homing line's state. Each shooter carries it under these names, which the battle's code and tests read.
+struct HomingLineFields {
+    // The flight's clock.
+    float counter = 0.0f;
+    // Added to an aimed target's position.
+    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
+    glm::vec3 originPoint{0.0f};
+    glm::vec3 aimPoint{0.0f};
+    // The point on the straight line from origin to aim.
+    glm::vec3 myVirtualPosition{0.0f};
+    // Where the shot was one step earlier.
+    glm::vec3 myPreviousPosition{0.0f};
+};
 
 // The line's length and the distance the virtual point still had to go before this step, as the arc needs.
 struct LineProgress {
@@ -22,8 +35,7 @@ struct LineProgress {
 
 // Moves the virtual point to where `counter` x `speed` has brought it along the line, kept between the line's
 // ends (a counter staggered below zero waits at the origin). A line of no length puts it at the aim point.
-LineProgress AdvanceAlongLine(const glm::vec3& originPoint, const glm::vec3& aimPoint, float counter,
-                              float speed, glm::vec3& myVirtualPosition);
+LineProgress AdvanceAlongLine(HomingLineFields& line, float speed);
 
 // The sine arc's share at the virtual point: 0 at both ends of the line, 1 half way. Only for a line of some
 // length.
@@ -32,22 +44,21 @@ float ArcShare(float L, float D);
 // The point raised by `h`.
 glm::vec3 Lifted(const glm::vec3& point, float h);
 
-// The arc of a fixed factor: a positive `ballisticOffset` is set to `arcFactor` and raises the point by
-// `arcHeight` x `arcFactor` x the arc's share; without a factor, or on a line of no length, the shot flies on
-// the line itself.
-glm::vec3 AddFixedArc(const glm::vec3& myVirtualPosition, float L, float D, float& ballisticOffset,
-                      float arcFactor, float arcHeight);
+// The arc of a fixed factor: a positive `ballisticOffset` is set to `arcFactor` and raises the virtual point
+// by `arcHeight` x `arcFactor` x the arc's share; without a factor, or on a line of no length, the shot flies
+// on the line itself.
+glm::vec3 AddFixedArc(const HomingLineFields& line, float L, float D, float& ballisticOffset, float arcFactor,
+                      float arcHeight);
 
 // True once the shot has come down since the previous step, after `after` of its clock.
-bool FallsAfter(float counter, float after, const glm::vec3& myPreviousPosition,
-                const platform::Transform& shot);
+bool FallsAfter(const HomingLineFields& line, float after, const platform::Transform& shot);
 
 // A player's homing shot that falls after `after` of its clock turns the camera to follow the enemy fortress,
 // once per shot: `Camera_Move_Lock` is cleared.
-void HandCameraToEnemyOnFall(float counter, float after, const glm::vec3& myPreviousPosition,
-                             const platform::Transform& shot, bool& Camera_Move_Lock);
+void HandCameraToEnemyOnFall(const HomingLineFields& line, float after, const platform::Transform& shot,
+                             bool& Camera_Move_Lock);
 
 // The shot turns to look back at where it was a step ago, which then becomes where it is now.
-void LookBack(platform::Transform& shot, glm::vec3& myPreviousPosition);
+void LookBack(HomingLineFields& line, platform::Transform& shot);
 
 }  // namespace game

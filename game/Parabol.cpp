@@ -189,17 +189,17 @@ void Parabol::Move(float step) {
     if (Cur_Target) aimPoint = Cur_Target->transform().position() + excursion;
     counter += step;
     speed += step * speedUpOverTime;
-    const LineProgress line = AdvanceAlongLine(originPoint, aimPoint, counter, speed, myVirtualPosition);
+    const LineProgress line = AdvanceAlongLine(*this, speed);
     if (!Attack_Trans) return;
     Attack_Trans->SetPosition(AddBallisticOffset(line.L, line.D));
     // Only an aimed shot hands the turn back in flight.
-    if (_isRight && Camera_Move_Lock && FallsAfter(counter, kFallHandBack, myPreviousPosition, *Attack_Trans))
+    if (_isRight && Camera_Move_Lock && FallsAfter(*this, kFallHandBack, *Attack_Trans))
         HandBack();
-    LookBack(*Attack_Trans, myPreviousPosition);
+    LookBack(*this, *Attack_Trans);
 }
 
 glm::vec3 Parabol::AddBallisticOffset(float L, float D) {
-    return AddFixedArc(myVirtualPosition, L, D, ballisticOffset, kArcFactor, kArcHeight);
+    return AddFixedArc(*this, L, D, ballisticOffset, kArcFactor, kArcHeight);
 }
 
 void Parabol::HandBack() {

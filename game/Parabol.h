@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "framework/MsgDispatcher.h"
+#include "game/HomingFlight.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/tween/Tween.h"
@@ -24,7 +25,7 @@ class Bird;
 // points. In the enemy's turn it draws and shoots along a straight line lifted by a sine arc, aimed at one of
 // the player's units or sent wide as a planned miss; it takes hits, dies as a ragdoll, and the last enemy's
 // death wins the battle.
-class Parabol : public platform::Behaviour {
+class Parabol : public platform::Behaviour, public HomingLineFields {
 public:
     static constexpr float kWaistSeconds = 0.4f;
     static constexpr float kArmSeconds = 0.5f;
@@ -61,15 +62,9 @@ public:
     float speed = 0.5f;
     float speedUpOverTime = 0.0f;
     float ballisticOffset = 0.5f;
-    float counter = 0.0f;
-    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
     platform::Ref<platform::SceneObject> target;
     platform::Ref<platform::SceneObject> Cur_Target;
     glm::vec3 All_Star_Point{0.0f};
-    glm::vec3 originPoint{0.0f};
-    glm::vec3 aimPoint{0.0f};
-    glm::vec3 myVirtualPosition{0.0f};
-    glm::vec3 myPreviousPosition{0.0f};
     bool sw = false;
     bool IsOne = true;
     bool _isRight = false;

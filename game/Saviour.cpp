@@ -216,6 +216,7 @@ void Saviour::Normal_LAUNCH(bool reducedPower) {
     }
     const GameControl& control = GameControl::I();
     Star_Sprint(*this, control.F, control.angle, reducedPower);
+    IsOne = true;
 }
 
 void Saviour::Normal_Move(float step) {
@@ -272,15 +273,15 @@ void Saviour::Find_Move(float step) {
     if (Cur_Target_Pos == glm::vec3(0.0f) && Cur_Target)
         aimPoint = Cur_Target->transform().position() + excursion;
     counter += kHomingClock * step;
-    const LineProgress line = AdvanceAlongLine(originPoint, aimPoint, counter, speed, myVirtualPosition);
+    const LineProgress line = AdvanceAlongLine(*this, speed);
     arrow->SetPosition(AddBallisticOffset(line.L, line.D));
-    HandCameraToEnemyOnFall(counter, kFallHandOver, myPreviousPosition, *arrow, Camera_Move_Lock);
-    LookBack(*arrow, myPreviousPosition);
+    HandCameraToEnemyOnFall(*this, kFallHandOver, *arrow, Camera_Move_Lock);
+    LookBack(*this, *arrow);
 }
 
 // A saviour's arc takes its own factor, not the aim's.
 glm::vec3 Saviour::AddBallisticOffset(float L, float D) {
-    return AddFixedArc(myVirtualPosition, L, D, ballisticOffset, kArcFactor, kArcHeight);
+    return AddFixedArc(*this, L, D, ballisticOffset, kArcFactor, kArcHeight);
 }
 
 void Saviour::FixedUpdate() {

@@ -140,6 +140,7 @@ void SimulateArrow::Normal_LAUNCH(bool reducedPower) {
     if (isDead) return;
     const GameControl& control = GameControl::I();
     Star_Sprint(*this, control.F, control.angle, reducedPower);
+    IsOne = true;
 }
 
 void SimulateArrow::Normal_Move(float step) {
@@ -196,10 +197,10 @@ void SimulateArrow::Find_Move(float step) {
     if (Cur_Target_Pos == glm::vec3(0.0f) && Cur_Target)
         aimPoint = Cur_Target->transform().position() + excursion;
     counter += kHomingClock * step;
-    const LineProgress line = AdvanceAlongLine(originPoint, aimPoint, counter, speed, myVirtualPosition);
+    const LineProgress line = AdvanceAlongLine(*this, speed);
     Attack_Trans->SetPosition(AddBallisticOffset(line.L, line.D));
-    HandCameraToEnemyOnFall(counter, kFallHandOver, myPreviousPosition, *Attack_Trans, Camera_Move_Lock);
-    LookBack(*Attack_Trans, myPreviousPosition);
+    HandCameraToEnemyOnFall(*this, kFallHandOver, *Attack_Trans, Camera_Move_Lock);
+    LookBack(*this, *Attack_Trans);
 }
 
 glm::vec3 SimulateArrow::AddBallisticOffset(float L, float D) const {

@@ -5,6 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "framework/MsgDispatcher.h"
+#include "game/HomingFlight.h"
+#include "game/NormalShot.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/tween/Tween.h"
@@ -23,7 +25,7 @@ class Hero_deadBody;
 // its hit points and revives it for each level. It shoots a normal shot (launched from the aim's force and
 // angle, integrated by hand every physics step) or a homing shot (a straight line to its target lifted by a
 // sine arc), poses while the player aims, takes hits and dies as a ragdoll.
-class SimulateArrow : public platform::Behaviour {
+class SimulateArrow : public platform::Behaviour, public NormalShotFields, public HomingLineFields {
 public:
     // The archers are authored at this uniform scale; the level-up pulse swells them to kLevelUpScale.
     static constexpr float kNormalScale = 125.0f;
@@ -61,24 +63,11 @@ public:
     std::vector<platform::Ref<platform::Transform>> arrow_List;
     int hp = 100;
     bool isDead = true;
-    float Power = 10.0f;
-    float Angle = 45.0f;
-    float Gravity = -10.0f;
-    glm::vec3 MoveSpeed{0.0f};
-    glm::vec3 GritySpeed{0.0f};
-    float dTime = 0.0f;
-    glm::vec3 currentAngle{0.0f};
     bool IsOne = false;
     bool _IsNormal = false;
     bool _IsFind = false;
     bool sw = false;
-    float counter = 0.0f;
     float speed = 120.0f;
-    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
-    glm::vec3 originPoint{0.0f};
-    glm::vec3 aimPoint{0.0f};
-    glm::vec3 myVirtualPosition{0.0f};
-    glm::vec3 myPreviousPosition{0.0f};
     platform::Ref<platform::SceneObject> Cur_Target;
     glm::vec3 Cur_Target_Pos{0.0f};
     int index = 0;

@@ -96,13 +96,13 @@ void saviour_02_Skill::Move(float step) {
     if (Cur_Target)
         aimPoint = Cur_Target->transform().position() + (IsMagicAttack() ? kMagicAimShift : excursion);
     counter += kClock * step;
-    const LineProgress line = AdvanceAlongLine(originPoint, aimPoint, counter, speed, myVirtualPosition);
+    const LineProgress line = AdvanceAlongLine(*this, speed);
     // Each skill shot keeps the arc factor its place gave it.
     glm::vec3 placed = myVirtualPosition;
     if (ballisticOffset > 0.0f && line.L > 0.0f)
         placed.y += kArcHeight * ArcShare(line.L, line.D) * ballisticOffset;
     transform().SetPosition(placed);
-    LookBack(transform(), myPreviousPosition);
+    LookBack(*this, transform());
 }
 
 void saviour_02_Skill::OnCollisionEnter(const platform::Collision& collision) {
