@@ -19,10 +19,6 @@ namespace {
 [[maybe_unused]] const bool registered = platform::RegisterComponent<Cannon_LAUNCH, platform::Behaviour>(
     "game.Cannon_LAUNCH", Cannon_LAUNCH::ObjectTreeFields());
 
-constexpr float kFortressDistanceSpeed = 0.2f;
-constexpr int kHomingSpeedLow = 80;
-constexpr int kHomingSpeedEnd = 100;
-constexpr float kPlaceStagger = 0.01f;
 constexpr float kBarrelYaw = -90.0f;
 
 }  // namespace
@@ -67,7 +63,7 @@ void Cannon_LAUNCH::onCHANGEWAIST_ROTATE(const framework::MsgArgs&) {
 void Cannon_LAUNCH::onREFRESH(const framework::MsgArgs&) {
     _IsFind = _IsNormal = sw = false;
     Camera_Move_Lock = true;
-    counter = std::fmod(transform().position().x / 10.0f, 10.0f) * kPlaceStagger;
+    counter = PlaceStaggeredCounter(transform());
     if (Cannonball* ball = cannonball.get(*this)) ball->simulate_Refresh();
     IsOne = true;
     if (platform::Transform* ball = Attack_Trans.get(*this)) {
@@ -87,7 +83,6 @@ void Cannon_LAUNCH::Normal_LAUNCH(bool reducedPower) {
     PlaceBall();
     const GameControl& control = GameControl::I();
     Star_Sprint(*this, control.F, control.angle, reducedPower);
-    IsOne = true;
 }
 
 void Cannon_LAUNCH::Normal_Move(float step) {
@@ -98,10 +93,8 @@ void Cannon_LAUNCH::Normal_Move(float step) {
 
 void Cannon_LAUNCH::Find_LAUNCH() {
     GameControl& control = GameControl::I();
-    Cur_Target.Reset();
-    Cur_Target_Pos = glm::vec3(0.0f);
-    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
-            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    ClearTarget(*this);
+    speed = PlayerHomingSpeed(control);
     PlaceBall();
     index = GameControl::getRandomNum(0, static_cast<int>(control.Temp_Enemy_List.size()));
     platform::Transform* ball = Attack_Trans.get(*this);

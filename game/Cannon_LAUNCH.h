@@ -6,6 +6,7 @@
 
 #include "framework/MsgDispatcher.h"
 #include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
 #include "game/NormalShot.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -22,7 +23,10 @@ class Cannonball;
 // Saviour 1's cannon on the player's side. Its saviour's skill shows it, the enemy's shot hides it; while it
 // is shown it fires one ball with every player shot, by the archers' normal and homing rules. It has no hit
 // points and never dies.
-class Cannon_LAUNCH : public platform::Behaviour, public NormalShotFields, public HomingLineFields {
+class Cannon_LAUNCH : public platform::Behaviour,
+                      public NormalShotFields,
+                      public HomingLineFields,
+                      public HomingTargetFields {
 public:
     static constexpr float kBallScale = 3.5f;
     static constexpr float kNormalClock = 4.5f;
@@ -37,15 +41,11 @@ public:
     platform::TreeRef<platform::Transform> start_Point;
     platform::TreeRef<platform::Transform> Cannon_Waist;
 
-    bool IsOne = false;
     bool _IsNormal = false;
     bool _IsFind = false;
     bool sw = false;
     float speed = 0.5f;
     float ballisticOffset = 0.5f;
-    platform::Ref<platform::SceneObject> Cur_Target;
-    glm::vec3 Cur_Target_Pos{0.0f};
-    int index = 0;
     bool Camera_Move_Lock = true;
     bool isDead = false;
 

@@ -11,6 +11,23 @@
 #include "platform/Transform.h"
 
 namespace game {
+namespace {
+
+constexpr float kFortressDistanceSpeed = 0.2f;
+constexpr int kHomingSpeedLow = 80;
+constexpr int kHomingSpeedEnd = 100;
+constexpr float kPlaceStagger = 0.01f;
+
+}  // namespace
+
+float PlayerHomingSpeed(const GameControl& control) {
+    return std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
+           static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+}
+
+float PlaceStaggeredCounter(const platform::Transform& shooter) {
+    return std::fmod(shooter.position().x / 10.0f, 10.0f) * kPlaceStagger;
+}
 
 LineProgress AdvanceAlongLine(HomingLineFields& line, float speed) {
     const float L = glm::length(line.aimPoint - line.originPoint);

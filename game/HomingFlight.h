@@ -8,6 +8,8 @@ class Transform;
 
 namespace game {
 
+class GameControl;
+
 // The homing flight that the player's archers, the saviours and their extra arrows, the cannon, the enemy
 // archers and the boss's spear all take: a virtual point runs along the straight line from the shot's origin
 // to its aim point, the shot is drawn above it on a sine arc and turns to look back along its path. The
@@ -26,6 +28,13 @@ struct HomingLineFields {
     // Where the shot was one step earlier.
     glm::vec3 myPreviousPosition{0.0f};
 };
+
+// The speed of a player's homing shot: a fifth of the fortresses' distance and a random 80 to 99 (one draw of
+// GameControl::getRandomNum).
+float PlayerHomingSpeed(const GameControl& control);
+
+// The homing clock a player's shooter starts its turn with: staggered by its place, between -0.1 and 0.1.
+float PlaceStaggeredCounter(const platform::Transform& shooter);
 
 // The line's length and the distance the virtual point still had to go before this step, as the arc needs.
 struct LineProgress {

@@ -33,6 +33,7 @@ void Star_Sprint(NormalShotFields& shot, float force, float angle, bool reducedP
     shot.MoveSpeed = glm::rotateZ(glm::vec3(1.0f, 0.0f, 0.0f), glm::radians(-angle)) * shot.Power;
     shot.GritySpeed = glm::vec3(0.0f);
     shot.currentAngle = glm::vec3(0.0f, 90.0f, 0.0f);
+    shot.IsOne = true;
 }
 
 void NormalStep(NormalShotFields& shot, platform::Transform& node, float step, float clock, float stride) {

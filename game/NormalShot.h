@@ -10,8 +10,7 @@ namespace game {
 
 // The normal shot that the player's archers, the saviours and the cannon take: launched from the aim's force
 // and angle and integrated by hand every physics step under a fixed gravity. Each of them carries this state
-// under these names, which the battle's code and tests read; the shooter keeps its own `IsOne`, the flag
-// that lets the shot move.
+// under these names, which the battle's code, its tests and the shot's projectile read.
 struct NormalShotFields {
     // The signed launch speed.
     float Power = 10.0f;
@@ -25,6 +24,8 @@ struct NormalShotFields {
     float dTime = 0.0f;
     // The Euler angles given to the shot.
     glm::vec3 currentAngle{0.0f};
+    // The shot may move; its projectile clears it when it lands.
+    bool IsOne = false;
 };
 
 // True while the camera follows the player's fortress: a normal shot in flight stands still until it moves
@@ -32,7 +33,7 @@ struct NormalShotFields {
 bool NormalShotsWait();
 
 // Launches a normal shot from the aim: the power is the force spread by one draw of platform::Random, cut by
-// a quarter for a reduced shot, along the x axis turned about z by the negated angle.
+// a quarter for a reduced shot, along the x axis turned about z by the negated angle; it may move.
 void Star_Sprint(NormalShotFields& shot, float force, float angle, bool reducedPower);
 
 // One physics step of a normal shot: its clock runs `clock` times faster than the step, gravity builds up

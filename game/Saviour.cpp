@@ -34,10 +34,6 @@ namespace {
 [[maybe_unused]] const bool registered =
     platform::RegisterComponent<Saviour, platform::Behaviour>("game.Saviour", Saviour::ObjectTreeFields());
 
-constexpr float kFortressDistanceSpeed = 0.2f;
-constexpr int kHomingSpeedLow = 80;
-constexpr int kHomingSpeedEnd = 100;
-constexpr float kPlaceStagger = 0.01f;
 constexpr float kArmDraw = 0.02f;
 const glm::vec3 kStuckAbove{0.0f, 10.0f, 0.0f};
 // The arrow's scale by saviour for the normal and the homing shot.
@@ -216,7 +212,6 @@ void Saviour::Normal_LAUNCH(bool reducedPower) {
     }
     const GameControl& control = GameControl::I();
     Star_Sprint(*this, control.F, control.angle, reducedPower);
-    IsOne = true;
 }
 
 void Saviour::Normal_Move(float step) {
@@ -227,10 +222,8 @@ void Saviour::Normal_Move(float step) {
 
 void Saviour::Find_LAUNCH() {
     GameControl& control = GameControl::I();
-    Cur_Target.Reset();
-    Cur_Target_Pos = glm::vec3(0.0f);
-    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
-            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    ClearTarget(*this);
+    speed = PlayerHomingSpeed(control);
     platform::Transform* arrow = Attack_Trans.get(*this);
     if (arrow) {
         if (platform::Transform* start = start_Point.get(*this)) arrow->SetPosition(start->position());
@@ -263,7 +256,7 @@ bool Saviour::ChooseTarget() {
         Cur_Target = &first.front()->gameObject();
         return true;
     }
-    ChooseTargetByPlace(control, transform(), index, Cur_Target, Cur_Target_Pos);
+    ChooseTargetByPlace(control, transform(), *this);
     return true;
 }
 
@@ -298,7 +291,7 @@ void Saviour::onREFRESH(const framework::MsgArgs&) {
     if (!isDead && arrow) GameControl::I().SelfSaviour_AttackTrans = arrow;
     _IsFind = _IsNormal = false;
     sw = Camera_Move_Lock = IsOne = true;
-    counter = std::fmod(transform().position().x / 10.0f, 10.0f) * kPlaceStagger;
+    counter = PlaceStaggeredCounter(transform());
     SetShown(Level_UP_Effect.get(*this), false);
     if (arrow) {
         arrow->SetParent(&transform());

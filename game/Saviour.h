@@ -7,6 +7,7 @@
 
 #include "framework/MsgDispatcher.h"
 #include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
 #include "game/NormalShot.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -27,7 +28,10 @@ class Saviourarrow;
 // takes hits like an archer and has one skill the play screen arms: saviour 1 shows its cannon, saviour 2
 // releases extra homing arrows with its next shot, saviour 3 drops its magic attack onto the enemy fortress.
 // The second part of its object's name ("01", "02", "03") selects its arrow's behaviour and skill variant.
-class Saviour : public platform::Behaviour, public NormalShotFields, public HomingLineFields {
+class Saviour : public platform::Behaviour,
+                public NormalShotFields,
+                public HomingLineFields,
+                public HomingTargetFields {
 public:
     static constexpr float kNormalClock = 4.5f;
     static constexpr float kNormalStride = 2.0f;
@@ -67,15 +71,11 @@ public:
     bool IsUse_Saviour_2_Skill = false;
     bool IsUse_Saviour_3_Skill = false;
     std::vector<platform::Ref<platform::SceneObject>> Saviour2Skill_Trans_List;
-    bool IsOne = false;
     bool _IsNormal = false;
     bool _IsFind = false;
     bool sw = false;
     float speed = 120.0f;
     float ballisticOffset = 0.5f;
-    platform::Ref<platform::SceneObject> Cur_Target;
-    glm::vec3 Cur_Target_Pos{0.0f};
-    int index = 0;
     bool Camera_Move_Lock = true;
     glm::vec3 Ori_ArmPos{0.0f};
     platform::Tween suffer_Tween;

@@ -36,10 +36,6 @@ namespace {
 [[maybe_unused]] const bool registered = platform::RegisterComponent<SimulateArrow, platform::Behaviour>(
     "game.SimulateArrow", SimulateArrow::ObjectTreeFields());
 
-constexpr float kFortressDistanceSpeed = 0.2f;
-constexpr int kHomingSpeedLow = 80;
-constexpr int kHomingSpeedEnd = 100;
-constexpr float kPlaceStagger = 0.01f;
 constexpr float kArcPerX = 0.01f;
 constexpr float kCpuArmDraw = 0.0001f;
 constexpr float kArmDraw = -0.02f;
@@ -140,7 +136,6 @@ void SimulateArrow::Normal_LAUNCH(bool reducedPower) {
     if (isDead) return;
     const GameControl& control = GameControl::I();
     Star_Sprint(*this, control.F, control.angle, reducedPower);
-    IsOne = true;
 }
 
 void SimulateArrow::Normal_Move(float step) {
@@ -150,10 +145,8 @@ void SimulateArrow::Normal_Move(float step) {
 
 void SimulateArrow::Find_LAUNCH() {
     GameControl& control = GameControl::I();
-    Cur_Target.Reset();
-    Cur_Target_Pos = glm::vec3(0.0f);
-    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
-            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    ClearTarget(*this);
+    speed = PlayerHomingSpeed(control);
     if (Attack_Trans) {
         if (platform::Transform* start = start_Point.get(*this)) Attack_Trans->SetPosition(start->position());
         Attack_Trans->SetLocalScale(glm::vec3(kArrowScale));
@@ -188,7 +181,7 @@ bool SimulateArrow::ChooseTarget() {
         Cur_Target = &control.Temp_Enemy_List.front()->gameObject();
         return true;
     }
-    ChooseTargetByPlace(control, transform(), index, Cur_Target, Cur_Target_Pos);
+    ChooseTargetByPlace(control, transform(), *this);
     return true;
 }
 
@@ -224,7 +217,7 @@ void SimulateArrow::onREFRESH(const framework::MsgArgs&) {
     if (platform::Transform* shown = Show_Attack.get(*this)) shown->SetLocalScale(glm::vec3(1.0f));
     _IsFind = _IsNormal = sw = false;
     Camera_Move_Lock = true;
-    counter = std::fmod(transform().position().x / 10.0f, 10.0f) * kPlaceStagger;
+    counter = PlaceStaggeredCounter(transform());
     if (!bird) return;
     if (!bird->rigidbody) bird->rigidbody = bird->gameObject().GetComponent<platform::Rigidbody>();
     bird->simulate_Refresh();

@@ -6,6 +6,7 @@
 
 #include "framework/MsgDispatcher.h"
 #include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
 #include "game/NormalShot.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -25,7 +26,10 @@ class Hero_deadBody;
 // its hit points and revives it for each level. It shoots a normal shot (launched from the aim's force and
 // angle, integrated by hand every physics step) or a homing shot (a straight line to its target lifted by a
 // sine arc), poses while the player aims, takes hits and dies as a ragdoll.
-class SimulateArrow : public platform::Behaviour, public NormalShotFields, public HomingLineFields {
+class SimulateArrow : public platform::Behaviour,
+                      public NormalShotFields,
+                      public HomingLineFields,
+                      public HomingTargetFields {
 public:
     // The archers are authored at this uniform scale; the level-up pulse swells them to kLevelUpScale.
     static constexpr float kNormalScale = 125.0f;
@@ -63,14 +67,10 @@ public:
     std::vector<platform::Ref<platform::Transform>> arrow_List;
     int hp = 100;
     bool isDead = true;
-    bool IsOne = false;
     bool _IsNormal = false;
     bool _IsFind = false;
     bool sw = false;
     float speed = 120.0f;
-    platform::Ref<platform::SceneObject> Cur_Target;
-    glm::vec3 Cur_Target_Pos{0.0f};
-    int index = 0;
     bool Camera_Move_Lock = true;
     bool is_UseProp = false;
     glm::vec3 Ori_ArmPos{0.0f};

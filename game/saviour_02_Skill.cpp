@@ -23,9 +23,6 @@ namespace {
     "game.saviour_02_Skill", saviour_02_Skill::ObjectTreeFields());
 
 constexpr int kSiblingCycle = 10;
-constexpr float kFortressDistanceSpeed = 0.2f;
-constexpr int kHomingSpeedLow = 80;
-constexpr int kHomingSpeedEnd = 100;
 // The magic attack comes down in front of the enemy fortress.
 const glm::vec3 kMagicAimShift{0.0f, 0.0f, -50.0f};
 
@@ -51,11 +48,9 @@ void saviour_02_Skill::OnEnable() {
 
 void saviour_02_Skill::Launch() {
     GameControl& control = GameControl::I();
-    Cur_Target.Reset();
-    Cur_Target_Pos = glm::vec3(0.0f);
+    ClearTarget(*this);
     effect = true;
-    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
-            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    speed = PlayerHomingSpeed(control);
     if (!control._Enemy_Fortress || !control._Fortress || !control.Self_Target || !ChooseTarget()) {
         // Switched on, the flight would head for wherever the last aim point was.
         sw = false;
