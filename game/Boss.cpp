@@ -154,12 +154,7 @@ void Boss::onLaunch(const framework::MsgArgs& args) {
 void Boss::Launch(bool isRight) {
     if (isDead) return;
     GameControl& control = GameControl::I();
-    _isRight = isRight;
-    Cur_Target.Reset();
-    target = control.Enemy_Target ? &control.Enemy_Target->gameObject() : nullptr;
-    if (control.Enemy_Target && control._Fortress)
-        control.Enemy_Target->SetPosition(control._Fortress->position() + control._error_Pos);
-    if (control._Enemy_Fortress) All_Star_Point = control._Enemy_Fortress->position();
+    StartEnemyShot(control, *this, isRight);
     platform::Transform* spear = Attack_Trans.get(*this);
     if (isRight) {
         const auto& targets = control.Temp_Self_List;
@@ -174,12 +169,9 @@ void Boss::Launch(bool isRight) {
         aimPoint = picked->position();
     } else {
         Camera_Move_Lock = false;
-        if (spear && control.Enemy_Target) {
-            const glm::vec3 miss = control.Enemy_Target->position();
-            const glm::vec3 at = spear->position();
-            aimPoint = glm::vec3(miss.x + (at.x - All_Star_Point.x), kMissHeight,
-                                 miss.z + (at.z - All_Star_Point.z));
-        }
+        if (spear && control.Enemy_Target)
+            aimPoint = MissAimPoint(control.Enemy_Target->position(), spear->position(), All_Star_Point,
+                                    kMissHeight);
     }
     sw = true;
     IsOne = true;
@@ -203,8 +195,7 @@ void Boss::Move(float step) {
     if (!spear) return;
     spear->SetPosition(AddBallisticOffset(line.L, line.D));
     // Only an aimed throw hands the turn back in flight.
-    if (_isRight && Camera_Move_Lock && FallsAfter(*this, kFallHandBack, *spear))
-        HandBack();
+    if (_isRight && Camera_Move_Lock && FallsAfter(*this, kFallHandBack, *spear)) HandBack();
     LookBack(*this, *spear);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/MsgDispatcher.h"
 #include "game/BossCfgConfig.h"
 #include "game/ConfigMgr.h"
+#include "game/EnemyShot.h"
 #include "game/HomingFlight.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
@@ -29,7 +30,7 @@ class bossarrow;
 // enemy_Level; without that row it stays dead and takes no part. In the enemy's turn it winds up and throws
 // its spear along a straight line lifted by a sine arc, aimed at one of the player's units or wide as a
 // planned miss. It shows its hit points on the play screen's life bar and counts as one enemy for the win.
-class Boss : public platform::Behaviour, public HomingLineFields {
+class Boss : public platform::Behaviour, public HomingLineFields, public EnemyShotFields {
 public:
     static constexpr float kWindUpSeconds = 0.8f;
     static constexpr float kFollowThroughSeconds = 0.1f;
@@ -70,16 +71,6 @@ public:
     glm::quat quaternion{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 Waist_Rotate{40.0f, -40.0f, 0.0f};
     glm::vec3 Waist_Target_Rotate{40.0f, 40.0f, 0.0f};
-    float speed = 0.5f;
-    float ballisticOffset = 0.5f;
-    glm::vec3 All_Star_Point{0.0f};
-    platform::Ref<platform::SceneObject> target;
-    platform::Ref<platform::SceneObject> Cur_Target;
-    bool sw = false;
-    bool IsOne = true;
-    bool _isRight = false;
-    bool Camera_Move_Lock = false;
-    bool show_audio = false;
     platform::Tween suffer_Tween;
     glm::vec3 Boss_HP_Bg_Pos{0.0f};
 

@@ -130,13 +130,8 @@ void Parabol::onLaunch(const framework::MsgArgs& args) {
 void Parabol::Launch(bool isRight) {
     if (isDead) return;
     GameControl& control = GameControl::I();
-    _isRight = isRight;
-    Cur_Target.Reset();
     if (platform::Transform* arm = Arm.get(*this)) arm->SetLocalPosition(Ori_Arm_Pos);
-    target = control.Enemy_Target ? &control.Enemy_Target->gameObject() : nullptr;
-    if (control.Enemy_Target && control._Fortress)
-        control.Enemy_Target->SetPosition(control._Fortress->position() + control._error_Pos);
-    if (control._Enemy_Fortress) All_Star_Point = control._Enemy_Fortress->position();
+    StartEnemyShot(control, *this, isRight);
     if (isRight) {
         if (!Find_Target()) {
             framework::CLog::Warning("没有可以瞄准的目标，敌方弓箭手[" + gameObject().name() + "]不射");
@@ -145,12 +140,9 @@ void Parabol::Launch(bool isRight) {
         aimPoint = Cur_Target->transform().position();
     } else {
         Camera_Move_Lock = false;
-        if (Attack_Trans && control.Enemy_Target) {
-            const glm::vec3 miss = control.Enemy_Target->position();
-            const glm::vec3 arrow = Attack_Trans->position();
-            aimPoint = glm::vec3(miss.x + (arrow.x - All_Star_Point.x), kMissHeight,
-                                 miss.z + (arrow.z - All_Star_Point.z));
-        }
+        if (Attack_Trans && control.Enemy_Target)
+            aimPoint = MissAimPoint(control.Enemy_Target->position(), Attack_Trans->position(),
+                                    All_Star_Point, kMissHeight);
     }
     if (Attack_Trans && glm::length(aimPoint - Attack_Trans->position()) <= 0.0f) {
         framework::CLog::Warning("敌方弓箭手[" + gameObject().name() + "]的目标就在箭上，不射");
@@ -193,8 +185,7 @@ void Parabol::Move(float step) {
     if (!Attack_Trans) return;
     Attack_Trans->SetPosition(AddBallisticOffset(line.L, line.D));
     // Only an aimed shot hands the turn back in flight.
-    if (_isRight && Camera_Move_Lock && FallsAfter(*this, kFallHandBack, *Attack_Trans))
-        HandBack();
+    if (_isRight && Camera_Move_Lock && FallsAfter(*this, kFallHandBack, *Attack_Trans)) HandBack();
     LookBack(*this, *Attack_Trans);
 }
 
