@@ -34,14 +34,8 @@ class Boss : public platform::Behaviour, public HomingLineFields, public EnemySh
 public:
     static constexpr float kWindUpSeconds = 0.8f;
     static constexpr float kFollowThroughSeconds = 0.1f;
-    static constexpr float kArcHeight = 150.0f;
-    static constexpr float kArcFactor = 0.5f;
     // The spear's clock runs this much faster than the step.
     static constexpr float kClock = 1.3f;
-    // An aimed spear hands the turn back once it falls after this much of its clock.
-    static constexpr float kFallHandBack = 0.5f;
-    static constexpr float kHandBackSeconds = 0.5f;
-    static constexpr float kMissHeight = -30.0f;
     static constexpr int kBoomHit = 9999;
     static constexpr int kSecKill = 99999;
     // The boss model is authored at this uniform scale; it keeps it as it falls.

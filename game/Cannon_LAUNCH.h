@@ -29,8 +29,6 @@ class Cannon_LAUNCH : public platform::Behaviour,
                       public HomingTargetFields {
 public:
     static constexpr float kBallScale = 3.5f;
-    static constexpr float kNormalClock = 4.5f;
-    static constexpr float kNormalStride = 2.0f;
     static constexpr float kHomingClock = 1.1f;
     static constexpr float kArcHeight = 150.0f;
     static constexpr float kArcFactor = 0.5f;

@@ -17,6 +17,14 @@ class GameControl;
 // shooter carries this state under these names, which the battle's code, its tests and the shot's
 // projectile read.
 struct EnemyShotFields {
+    static constexpr float kArcHeight = 150.0f;
+    static constexpr float kArcFactor = 0.5f;
+    // An aimed shot hands the turn back once it falls after this much of its clock.
+    static constexpr float kFallHandBack = 0.5f;
+    static constexpr float kHandBackSeconds = 0.5f;
+    // A planned miss comes down this low beside the player's fortress.
+    static constexpr float kMissHeight = -30.0f;
+
     // Drawn anew for each shot.
     float speed = 0.5f;
     // The arc's factor.

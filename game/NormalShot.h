@@ -12,6 +12,10 @@ namespace game {
 // and angle and integrated by hand every physics step under a fixed gravity. Each of them carries this state
 // under these names, which the battle's code, its tests and the shot's projectile read.
 struct NormalShotFields {
+    // The shot's clock runs this much faster than the step, and the shot moves twice its velocity.
+    static constexpr float kNormalClock = 4.5f;
+    static constexpr float kNormalStride = 2.0f;
+
     // The signed launch speed.
     float Power = 10.0f;
     // The last launch angle, negated, in degrees.

@@ -30,12 +30,6 @@ class Parabol : public platform::Behaviour, public HomingLineFields, public Enem
 public:
     static constexpr float kWaistSeconds = 0.4f;
     static constexpr float kArmSeconds = 0.5f;
-    static constexpr float kArcHeight = 150.0f;
-    static constexpr float kArcFactor = 0.5f;
-    // An aimed arrow hands the turn back once it falls after this much of its clock.
-    static constexpr float kFallHandBack = 0.5f;
-    static constexpr float kHandBackSeconds = 0.5f;
-    static constexpr float kMissHeight = -30.0f;
     static constexpr int kBoomHit = 9999;
     static constexpr int kSecKill = 99999;
     static constexpr int kSaviourHitFactor = 10;

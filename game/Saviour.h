@@ -33,8 +33,6 @@ class Saviour : public platform::Behaviour,
                 public HomingLineFields,
                 public HomingTargetFields {
 public:
-    static constexpr float kNormalClock = 4.5f;
-    static constexpr float kNormalStride = 2.0f;
     static constexpr float kHomingClock = 1.1f;
     static constexpr float kArcHeight = 150.0f;
     static constexpr float kArcFactor = 0.5f;

@@ -36,9 +36,6 @@ public:
     static constexpr float kLevelUpScale = 155.0f;
     static constexpr float kLevelUpHalfSeconds = 0.3f;
     static constexpr float kArrowScale = 1.4f;
-    // The normal shot's clock runs this much faster than the step, and the arrow moves twice its velocity.
-    static constexpr float kNormalClock = 4.5f;
-    static constexpr float kNormalStride = 2.0f;
     static constexpr float kHomingClock = 1.1f;
     static constexpr float kArcHeight = 150.0f;
     // A homing arrow hands the camera to the enemy fortress once it falls after this much of its clock.
