@@ -29,13 +29,6 @@ struct HomingLineFields {
     glm::vec3 myPreviousPosition{0.0f};
 };
 
-// The speed of a player's homing shot: a fifth of the fortresses' distance and a random 80 to 99 (one draw of
-// GameControl::getRandomNum).
-float PlayerHomingSpeed(const GameControl& control);
-
-// The homing clock a player's shooter starts its turn with: staggered by its place, between -0.1 and 0.1.
-float PlaceStaggeredCounter(const platform::Transform& shooter);
-
 // The line's length and the distance the virtual point still had to go before this step, as the arc needs.
 struct LineProgress {
     float L = 0.0f;
@@ -69,5 +62,12 @@ void HandCameraToEnemyOnFall(const HomingLineFields& line, float after, const pl
 
 // The shot turns to look back at where it was a step ago, which then becomes where it is now.
 void LookBack(HomingLineFields& line, platform::Transform& shot);
+
+// The speed of a player's homing shot: a fifth of the fortresses' distance and a random 80 to 99 (one draw of
+// GameControl::getRandomNum).
+float PlayerHomingSpeed(const GameControl& control);
+
+// The homing clock a player's shooter starts its turn with: staggered by its place, between -0.1 and 0.1.
+float PlaceStaggeredCounter(const platform::Transform& shooter);
 
 }  // namespace game

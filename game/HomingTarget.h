@@ -34,10 +34,11 @@ void ClearTarget(HomingTargetFields& target);
 const platform::Ref<platform::Transform>& EntryByPlace(
     const std::vector<platform::Ref<platform::Transform>>& list, int index);
 
-// The homing target of a player's unit at `index` > 0 in the player's units. While the aim marker lies nearer
-// the enemy fortress than the unit to its own fortress, the first three units per enemy follow an enemy by
-// their place (`Cur_Target`); the others aim at a fixed point (`Cur_Target_Pos`), their own place on their
-// fortress mirrored onto the enemy's. Needs the battle's fortresses, its aim marker and an enemy.
+// The homing target of a player's unit at the place `index` > 0 among the player's units. While the aim
+// marker lies nearer the enemy fortress than the unit to its own fortress, the first three units per enemy
+// follow an enemy by their place (`Cur_Target`); the others aim at a fixed point (`Cur_Target_Pos`), their
+// own place on their fortress mirrored onto the enemy's. Needs the battle's fortresses, its aim marker and an
+// enemy.
 void ChooseTargetByPlace(const GameControl& control, const platform::Transform& shooter,
                          HomingTargetFields& target);
 
