@@ -1,7 +1,5 @@
 #include "game/Cannon_LAUNCH.h"
 
-#include <cmath>
-
 #include "framework/CLog.h"
 #include "game/Cannonball.h"
 #include "game/GameControl.h"

@@ -1,7 +1,5 @@
 #include "game/Saviour.h"
 
-#include <cmath>
-
 #include "framework/CLog.h"
 #include "game/AudioParams.h"
 #include "game/BattleOutcome.h"

@@ -1,6 +1,5 @@
 #include "game/saviour_02_Skill.h"
 
-#include <cmath>
 #include <string>
 
 #include "framework/CLog.h"
