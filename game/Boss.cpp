@@ -1,10 +1,6 @@
 #include "game/Boss.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
-
-#include <glm/gtc/constants.hpp>
 
 #include "framework/CLog.h"
 #include "game/AudioParams.h"
@@ -15,7 +11,9 @@
 #include "game/GameEvent.h"
 #include "game/GameHelper.h"
 #include "game/GameTags.h"
+#include "game/HomingFlight.h"
 #include "game/UnitList.h"
+#include "game/UnitReactions.h"
 #include "game/bossarrow.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/SceneObject.h"
@@ -24,7 +22,6 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
@@ -39,16 +36,13 @@ namespace {
 
 constexpr int kSpeedLow = 100;
 constexpr int kSpeedEnd = 110;
-constexpr float kSufferSeconds = 0.1f;
 constexpr float kFallSeconds = 0.5f;
 constexpr float kRagdollMass = 150.0f;
 constexpr int kSaviourOfTheSpearDamage = 2;
 const glm::vec3 kArmRaised{0.0f, 105.0f, -100.0f};
 const glm::vec3 kArmThrown{0.0f, 75.0f, -156.0f};
-const glm::vec3 kSufferTurn{0.0f, -30.0f, 0.0f};
 const glm::vec3 kDeadEuler{0.0f, 180.0f, 0.0f};
 const glm::vec3 kFallenEuler{0.0f, 0.0f, 45.0f};
-const platform::Color kDeadTint{0.7411765f, 0.89411765f, 1.0f, 1.0f};
 
 void PlaySound(int id) {
     ui::UIAudioManager::Instance().Play(ui::AudioCompositeType::Parallel, {id});
@@ -160,12 +154,7 @@ void Boss::onLaunch(const framework::MsgArgs& args) {
 void Boss::Launch(bool isRight) {
     if (isDead) return;
     GameControl& control = GameControl::I();
-    _isRight = isRight;
-    Cur_Target.Reset();
-    target = control.Enemy_Target ? &control.Enemy_Target->gameObject() : nullptr;
-    if (control.Enemy_Target && control._Fortress)
-        control.Enemy_Target->SetPosition(control._Fortress->position() + control._error_Pos);
-    if (control._Enemy_Fortress) All_Star_Point = control._Enemy_Fortress->position();
+    StartEnemyShot(control, *this, isRight);
     platform::Transform* spear = Attack_Trans.get(*this);
     if (isRight) {
         const auto& targets = control.Temp_Self_List;
@@ -180,12 +169,9 @@ void Boss::Launch(bool isRight) {
         aimPoint = picked->position();
     } else {
         Camera_Move_Lock = false;
-        if (spear && control.Enemy_Target) {
-            const glm::vec3 miss = control.Enemy_Target->position();
-            const glm::vec3 at = spear->position();
-            aimPoint = glm::vec3(miss.x + (at.x - All_Star_Point.x), kMissHeight,
-                                 miss.z + (at.z - All_Star_Point.z));
-        }
+        if (spear && control.Enemy_Target)
+            aimPoint = MissAimPoint(control.Enemy_Target->position(), spear->position(), All_Star_Point,
+                                    kMissHeight);
     }
     sw = true;
     IsOne = true;
@@ -204,25 +190,17 @@ void Boss::Move(float step) {
     // stages the archers stand on, and a spear aimed there struck the walls in front of them.
     if (Cur_Target) aimPoint = Cur_Target->transform().position();
     counter += kClock * step;
-    const float L = glm::length(aimPoint - originPoint);
-    const float D = glm::length(aimPoint - myVirtualPosition);
-    // A target that has come to the start point: the spear is there.
-    const float t = L > 0.0f ? counter * speed / L : 1.0f;
-    myVirtualPosition = glm::mix(originPoint, aimPoint, std::clamp(t, 0.0f, 1.0f));
+    const LineProgress line = AdvanceAlongLine(*this, speed);
     platform::Transform* spear = Attack_Trans.get(*this);
     if (!spear) return;
-    spear->SetPosition(AddBallisticOffset(L, D));
-    if (_isRight && counter > kFallHandBack && myPreviousPosition.y > spear->position().y && Camera_Move_Lock)
-        HandBack();
-    spear->LookAt(myPreviousPosition);
-    myPreviousPosition = spear->position();
+    spear->SetPosition(AddBallisticOffset(line.L, line.D));
+    // Only an aimed throw hands the turn back in flight.
+    if (_isRight && Camera_Move_Lock && FallsAfter(*this, kFallHandBack, *spear)) HandBack();
+    LookBack(*this, *spear);
 }
 
 glm::vec3 Boss::AddBallisticOffset(float L, float D) {
-    if (ballisticOffset <= 0.0f || L <= 0.0f) return myVirtualPosition;
-    ballisticOffset = kArcFactor;
-    const float h = kArcHeight * ballisticOffset * std::sin(glm::pi<float>() * (L - D) / L);
-    return myVirtualPosition + glm::vec3(0.0f, h, 0.0f);
+    return AddFixedArc(*this, L, D, ballisticOffset, kArcFactor, kArcHeight);
 }
 
 void Boss::HandBack() {
@@ -269,12 +247,7 @@ void Boss::onREFRESH(const framework::MsgArgs&) {
 // --- hits and death ---
 
 void Boss::Suffer() {
-    suffer_Tween.Kill();
-    platform::Transform* waist = Waist.get(*this);
-    if (!waist) return;
-    suffer_Tween = platform::Sequence::Create()
-                       .Append(platform::DOLocalRotate(*waist, kSufferTurn, kSufferSeconds))
-                       .Append(platform::DOLocalRotate(*waist, glm::vec3(0.0f), kSufferSeconds));
+    StartSufferTween(suffer_Tween, Waist.get(*this));
 }
 
 void Boss::Hit(int damage) {
@@ -337,10 +310,7 @@ void Boss::JudgmenTofDeath() {
     // The play screen counts the remaining enemies down on this message.
     framework::MsgDispatcher::SendMessage(GameEvent::ENEMY_DEAD);
     if (control.Enemy_residue <= 0) BattleOutcome::Decide(game::GameState::GameWin);
-    control.block.SetColor("_Color", kDeadTint);
-    if (platform::Transform* mesh = _Mesh.get(*this))
-        if (auto* renderer = mesh->gameObject().GetComponentInChildren<platform::Renderer>(true))
-            renderer->SetPropertyBlock(control.block);
+    TintDead(control, _Mesh.get(*this));
 }
 
 void Boss::Ragdoll() {
@@ -364,9 +334,7 @@ void Boss::LateUpdate() {
 }
 
 void Boss::OnBecameInvisible() {
-    if (!isDead) return;
-    for (platform::Rigidbody* body : gameObject().GetComponentsInChildren<platform::Rigidbody>(true))
-        if (body != rigidbody.get()) body->SetIsKinematic(true);
+    if (isDead) FreezeRagdoll(gameObject(), rigidbody.get());
 }
 
 std::vector<platform::FieldAccessor> Boss::ObjectTreeFields() {

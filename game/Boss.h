@@ -9,6 +9,8 @@
 #include "framework/MsgDispatcher.h"
 #include "game/BossCfgConfig.h"
 #include "game/ConfigMgr.h"
+#include "game/EnemyShot.h"
+#include "game/HomingFlight.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/tween/Tween.h"
@@ -28,18 +30,12 @@ class bossarrow;
 // enemy_Level; without that row it stays dead and takes no part. In the enemy's turn it winds up and throws
 // its spear along a straight line lifted by a sine arc, aimed at one of the player's units or wide as a
 // planned miss. It shows its hit points on the play screen's life bar and counts as one enemy for the win.
-class Boss : public platform::Behaviour {
+class Boss : public platform::Behaviour, public HomingLineFields, public EnemyShotFields {
 public:
     static constexpr float kWindUpSeconds = 0.8f;
     static constexpr float kFollowThroughSeconds = 0.1f;
-    static constexpr float kArcHeight = 150.0f;
-    static constexpr float kArcFactor = 0.5f;
     // The spear's clock runs this much faster than the step.
     static constexpr float kClock = 1.3f;
-    // An aimed spear hands the turn back once it falls after this much of its clock.
-    static constexpr float kFallHandBack = 0.5f;
-    static constexpr float kHandBackSeconds = 0.5f;
-    static constexpr float kMissHeight = -30.0f;
     static constexpr int kBoomHit = 9999;
     static constexpr int kSecKill = 99999;
     // The boss model is authored at this uniform scale; it keeps it as it falls.
@@ -69,22 +65,6 @@ public:
     glm::quat quaternion{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 Waist_Rotate{40.0f, -40.0f, 0.0f};
     glm::vec3 Waist_Target_Rotate{40.0f, 40.0f, 0.0f};
-    float speed = 0.5f;
-    float ballisticOffset = 0.5f;
-    float counter = 0.0f;
-    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
-    glm::vec3 originPoint{0.0f};
-    glm::vec3 aimPoint{0.0f};
-    glm::vec3 myVirtualPosition{0.0f};
-    glm::vec3 myPreviousPosition{0.0f};
-    glm::vec3 All_Star_Point{0.0f};
-    platform::Ref<platform::SceneObject> target;
-    platform::Ref<platform::SceneObject> Cur_Target;
-    bool sw = false;
-    bool IsOne = true;
-    bool _isRight = false;
-    bool Camera_Move_Lock = false;
-    bool show_audio = false;
     platform::Tween suffer_Tween;
     glm::vec3 Boss_HP_Bg_Pos{0.0f};
 

@@ -1,18 +1,13 @@
 #include "game/Cannon_LAUNCH.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <glm/gtc/constants.hpp>
-#include <glm/gtx/rotate_vector.hpp>
-
 #include "framework/CLog.h"
-#include "game/Camera_Move.h"
 #include "game/Cannonball.h"
 #include "game/GameControl.h"
 #include "game/GameEvent.h"
+#include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
+#include "game/NormalShot.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 
@@ -22,14 +17,6 @@ namespace {
 [[maybe_unused]] const bool registered = platform::RegisterComponent<Cannon_LAUNCH, platform::Behaviour>(
     "game.Cannon_LAUNCH", Cannon_LAUNCH::ObjectTreeFields());
 
-constexpr float kPowerSpreadLow = 0.95f;
-constexpr float kPowerSpreadHigh = 1.05f;
-constexpr float kReducedPower = 0.75f;
-constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kFortressDistanceSpeed = 0.2f;
-constexpr int kHomingSpeedLow = 80;
-constexpr int kHomingSpeedEnd = 100;
-constexpr float kPlaceStagger = 0.01f;
 constexpr float kBarrelYaw = -90.0f;
 
 }  // namespace
@@ -74,7 +61,7 @@ void Cannon_LAUNCH::onCHANGEWAIST_ROTATE(const framework::MsgArgs&) {
 void Cannon_LAUNCH::onREFRESH(const framework::MsgArgs&) {
     _IsFind = _IsNormal = sw = false;
     Camera_Move_Lock = true;
-    counter = std::fmod(transform().position().x / 10.0f, 10.0f) * kPlaceStagger;
+    counter = PlaceStaggeredCounter(transform());
     if (Cannonball* ball = cannonball.get(*this)) ball->simulate_Refresh();
     IsOne = true;
     if (platform::Transform* ball = Attack_Trans.get(*this)) {
@@ -93,36 +80,19 @@ void Cannon_LAUNCH::PlaceBall() {
 void Cannon_LAUNCH::Normal_LAUNCH(bool reducedPower) {
     PlaceBall();
     const GameControl& control = GameControl::I();
-    Power = -control.F * platform::Random::Range(kPowerSpreadLow, kPowerSpreadHigh);
-    if (reducedPower) Power *= kReducedPower;
-    dTime = 0.0f;
-    Angle = -control.angle;
-    MoveSpeed = glm::rotateZ(glm::vec3(1.0f, 0.0f, 0.0f), glm::radians(-control.angle)) * Power;
-    GritySpeed = glm::vec3(0.0f);
-    currentAngle = glm::vec3(0.0f, 90.0f, 0.0f);
-    IsOne = true;
+    Star_Sprint(*this, control.F, control.angle, reducedPower);
 }
 
 void Cannon_LAUNCH::Normal_Move(float step) {
     platform::Transform* ball = Attack_Trans.get(*this);
-    if (!IsOne || !ball) return;
-    const auto& camera = GameControl::I().Camera_Move;
-    if (camera && camera->move_Target == Move_Target::Is_Follow_self_Fortress) return;
-    dTime += kNormalClock * step;
-    GritySpeed.y = Gravity * dTime;
-    ball->SetPosition(ball->position() + (MoveSpeed + GritySpeed) * step * kNormalStride);
-    const float rise = MoveSpeed.y + GritySpeed.y;
-    if (MoveSpeed.x == 0.0f && rise == 0.0f) return;
-    currentAngle.x = -kDegreesPerRadian * std::atan(rise / MoveSpeed.x);
-    ball->SetEulerAngles(currentAngle);
+    if (!IsOne || !ball || NormalShotsWait()) return;
+    NormalStep(*this, *ball, step, kNormalClock, kNormalStride);
 }
 
 void Cannon_LAUNCH::Find_LAUNCH() {
     GameControl& control = GameControl::I();
-    Cur_Target.Reset();
-    Cur_Target_Pos = glm::vec3(0.0f);
-    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
-            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    ClearTarget(*this);
+    speed = PlayerHomingSpeed(control);
     PlaceBall();
     index = GameControl::getRandomNum(0, static_cast<int>(control.Temp_Enemy_List.size()));
     platform::Transform* ball = Attack_Trans.get(*this);
@@ -136,11 +106,9 @@ void Cannon_LAUNCH::Find_LAUNCH() {
 
 bool Cannon_LAUNCH::ChooseTarget() {
     const GameControl& control = GameControl::I();
-    const auto& enemies = control.Cur_Enemy_heros_List;
-    const int count = static_cast<int>(enemies.size());
     const platform::Ref<platform::Transform>* entry = nullptr;
     if (index > 0)
-        entry = &enemies[static_cast<std::size_t>(count == 1 ? 0 : index % count)];
+        entry = &EntryByPlace(control.Cur_Enemy_heros_List, index);
     else if (!control.Temp_Enemy_List.empty())
         entry = &control.Temp_Enemy_List.front();
     if (!entry || !*entry) {
@@ -156,25 +124,15 @@ void Cannon_LAUNCH::Find_Move(float step) {
     if (!sw || !ball) return;
     if (Cur_Target) aimPoint = Cur_Target->transform().position() + excursion;
     counter += kHomingClock * step;
-    const float L = glm::length(aimPoint - originPoint);
-    const float D = glm::length(aimPoint - myVirtualPosition);
-    const float t = L > 0.0f ? counter * speed / L : 1.0f;
-    myVirtualPosition = glm::mix(originPoint, aimPoint, std::clamp(t, 0.0f, 1.0f));
-    ball->SetPosition(AddBallisticOffset(L, D));
-    if (counter > kFallHandOver && myPreviousPosition.y > ball->position().y && Camera_Move_Lock) {
-        if (const auto& camera = GameControl::I().Camera_Move)
-            camera->move_Target = Move_Target::Is_Follow_enemy_Fortress;
-        Camera_Move_Lock = false;
-    }
-    ball->LookAt(myPreviousPosition);
-    myPreviousPosition = ball->position();
+    const LineProgress line = AdvanceAlongLine(*this, speed);
+    ball->SetPosition(AddBallisticOffset(line.L, line.D));
+    HandCameraToEnemyOnFall(*this, kFallHandOver, *ball, Camera_Move_Lock);
+    LookBack(*this, *ball);
 }
 
+// The cannon's arc takes its own factor, not the aim's.
 glm::vec3 Cannon_LAUNCH::AddBallisticOffset(float L, float D) {
-    if (ballisticOffset <= 0.0f || L <= 0.0f) return myVirtualPosition;
-    ballisticOffset = kArcFactor;
-    const float h = kArcHeight * ballisticOffset * std::sin(glm::pi<float>() * (L - D) / L);
-    return myVirtualPosition + glm::vec3(0.0f, h, 0.0f);
+    return AddFixedArc(*this, L, D, ballisticOffset, kArcFactor, kArcHeight);
 }
 
 void Cannon_LAUNCH::FixedUpdate() {

@@ -5,6 +5,9 @@
 #include <glm/vec3.hpp>
 
 #include "framework/MsgDispatcher.h"
+#include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
+#include "game/NormalShot.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/ui/TreeRef.h"
@@ -20,11 +23,12 @@ class Cannonball;
 // Saviour 1's cannon on the player's side. Its saviour's skill shows it, the enemy's shot hides it; while it
 // is shown it fires one ball with every player shot, by the archers' normal and homing rules. It has no hit
 // points and never dies.
-class Cannon_LAUNCH : public platform::Behaviour {
+class Cannon_LAUNCH : public platform::Behaviour,
+                      public NormalShotFields,
+                      public HomingLineFields,
+                      public HomingTargetFields {
 public:
     static constexpr float kBallScale = 3.5f;
-    static constexpr float kNormalClock = 4.5f;
-    static constexpr float kNormalStride = 2.0f;
     static constexpr float kHomingClock = 1.1f;
     static constexpr float kArcHeight = 150.0f;
     static constexpr float kArcFactor = 0.5f;
@@ -35,28 +39,11 @@ public:
     platform::TreeRef<platform::Transform> start_Point;
     platform::TreeRef<platform::Transform> Cannon_Waist;
 
-    float Power = 10.0f;
-    float Angle = 45.0f;
-    float Gravity = -10.0f;
-    glm::vec3 MoveSpeed{0.0f};
-    glm::vec3 GritySpeed{0.0f};
-    float dTime = 0.0f;
-    glm::vec3 currentAngle{0.0f};
-    bool IsOne = false;
     bool _IsNormal = false;
     bool _IsFind = false;
     bool sw = false;
-    float counter = 0.0f;
     float speed = 0.5f;
     float ballisticOffset = 0.5f;
-    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
-    glm::vec3 originPoint{0.0f};
-    glm::vec3 aimPoint{0.0f};
-    glm::vec3 myVirtualPosition{0.0f};
-    glm::vec3 myPreviousPosition{0.0f};
-    platform::Ref<platform::SceneObject> Cur_Target;
-    glm::vec3 Cur_Target_Pos{0.0f};
-    int index = 0;
     bool Camera_Move_Lock = true;
     bool isDead = false;
 

@@ -1,15 +1,13 @@
 #include "game/Cannonball.h"
 
-#include "game/AudioParams.h"
 #include "game/Cannon_LAUNCH.h"
 #include "game/GameControl.h"
+#include "game/ShotProjectile.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
-#include "ui/AudioEnums.h"
-#include "ui/UIAudioManager.h"
 
 namespace game {
 namespace {
@@ -39,24 +37,13 @@ void Cannonball::boom_static() {
     if (platform::Collider* own = collider.get(*this)) own->SetIsTrigger(true);
     platform::Transform* effect = Effect_Boom.get(*this);
     if (!effect) return;
-    GameControl& control = GameControl::I();
-    control.Shake_Camera();
-    effect->SetParent(control.sun.get());
-    transform().SetLocalScale(glm::vec3(0.0f));
-    effect->gameObject().SetActive(true);
-    ui::UIAudioManager::Instance().Play(ui::AudioCompositeType::Parallel, {AudioParams::AUDIO_boom});
+    GameControl::I().Shake_Camera();
+    ReleaseExplosion(transform(), *effect);
 }
 
 void Cannonball::simulate_Refresh() {
-    if (platform::Transform* effect = Effect_Boom.get(*this)) {
-        effect->SetParent(&transform(), false);
-        effect->gameObject().SetActive(false);
-        effect->SetLocalScale(glm::vec3(1.0f));
-        effect->SetLocalPosition(glm::vec3(0.0f));
-    }
-    if (platform::Transform* idle = ori_Parent.get(*this)) transform().SetParent(idle);
-    if (rigidbody) rigidbody->SetIsKinematic(false);
-    if (platform::Collider* own = collider.get(*this)) own->SetIsTrigger(false);
+    ReadyProjectile(transform(), Effect_Boom.get(*this), ori_Parent.get(*this), rigidbody.get(),
+                    collider.get(*this));
     _landing = false;
 }
 

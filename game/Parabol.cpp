@@ -1,10 +1,5 @@
 #include "game/Parabol.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <glm/gtc/constants.hpp>
-
 #include "framework/CLog.h"
 #include "game/AudioParams.h"
 #include "game/BattleOutcome.h"
@@ -13,7 +8,9 @@
 #include "game/GameControl.h"
 #include "game/GameEvent.h"
 #include "game/GameTags.h"
+#include "game/HomingFlight.h"
 #include "game/UnitList.h"
+#include "game/UnitReactions.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -22,7 +19,6 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
@@ -41,15 +37,12 @@ constexpr int kSpeedLow = 100;
 constexpr int kSpeedEnd = 110;
 constexpr float kArrowGrowSeconds = 0.08f;
 constexpr float kTrailGrowSeconds = 0.2f;
-constexpr float kSufferSeconds = 0.1f;
 constexpr float kFallSeconds = 0.5f;
 constexpr float kRagdollMass = 150.0f;
 constexpr float kDeadScale = 1.3f;
 const glm::vec3 kDrawnArrowScale{1.5f, 1.5f, -1.5f};
-const glm::vec3 kSufferTurn{0.0f, -30.0f, 0.0f};
 const glm::vec3 kDeadEuler{0.0f, 180.0f, 0.0f};
 const glm::vec3 kFallenEuler{0.0f, 0.0f, 90.0f};
-const platform::Color kDeadTint{0.7411765f, 0.89411765f, 1.0f, 1.0f};
 constexpr const char* kMagicAttack = "Magic_Attack";
 
 void PlaySound(int id) {
@@ -137,13 +130,8 @@ void Parabol::onLaunch(const framework::MsgArgs& args) {
 void Parabol::Launch(bool isRight) {
     if (isDead) return;
     GameControl& control = GameControl::I();
-    _isRight = isRight;
-    Cur_Target.Reset();
     if (platform::Transform* arm = Arm.get(*this)) arm->SetLocalPosition(Ori_Arm_Pos);
-    target = control.Enemy_Target ? &control.Enemy_Target->gameObject() : nullptr;
-    if (control.Enemy_Target && control._Fortress)
-        control.Enemy_Target->SetPosition(control._Fortress->position() + control._error_Pos);
-    if (control._Enemy_Fortress) All_Star_Point = control._Enemy_Fortress->position();
+    StartEnemyShot(control, *this, isRight);
     if (isRight) {
         if (!Find_Target()) {
             framework::CLog::Warning("没有可以瞄准的目标，敌方弓箭手[" + gameObject().name() + "]不射");
@@ -152,12 +140,9 @@ void Parabol::Launch(bool isRight) {
         aimPoint = Cur_Target->transform().position();
     } else {
         Camera_Move_Lock = false;
-        if (Attack_Trans && control.Enemy_Target) {
-            const glm::vec3 miss = control.Enemy_Target->position();
-            const glm::vec3 arrow = Attack_Trans->position();
-            aimPoint = glm::vec3(miss.x + (arrow.x - All_Star_Point.x), kMissHeight,
-                                 miss.z + (arrow.z - All_Star_Point.z));
-        }
+        if (Attack_Trans && control.Enemy_Target)
+            aimPoint = MissAimPoint(control.Enemy_Target->position(), Attack_Trans->position(),
+                                    All_Star_Point, kMissHeight);
     }
     if (Attack_Trans && glm::length(aimPoint - Attack_Trans->position()) <= 0.0f) {
         framework::CLog::Warning("敌方弓箭手[" + gameObject().name() + "]的目标就在箭上，不射");
@@ -196,25 +181,16 @@ void Parabol::Move(float step) {
     if (Cur_Target) aimPoint = Cur_Target->transform().position() + excursion;
     counter += step;
     speed += step * speedUpOverTime;
-    const float L = glm::length(aimPoint - originPoint);
-    const float D = glm::length(aimPoint - myVirtualPosition);
-    // A target that has come to the start point: the arrow is there.
-    const float t = L > 0.0f ? counter * speed / L : 1.0f;
-    myVirtualPosition = glm::mix(originPoint, aimPoint, std::clamp(t, 0.0f, 1.0f));
+    const LineProgress line = AdvanceAlongLine(*this, speed);
     if (!Attack_Trans) return;
-    Attack_Trans->SetPosition(AddBallisticOffset(L, D));
-    if (_isRight && counter > kFallHandBack && myPreviousPosition.y > Attack_Trans->position().y &&
-        Camera_Move_Lock)
-        HandBack();
-    Attack_Trans->LookAt(myPreviousPosition);
-    myPreviousPosition = Attack_Trans->position();
+    Attack_Trans->SetPosition(AddBallisticOffset(line.L, line.D));
+    // Only an aimed shot hands the turn back in flight.
+    if (_isRight && Camera_Move_Lock && FallsAfter(*this, kFallHandBack, *Attack_Trans)) HandBack();
+    LookBack(*this, *Attack_Trans);
 }
 
 glm::vec3 Parabol::AddBallisticOffset(float L, float D) {
-    if (ballisticOffset <= 0.0f || L <= 0.0f) return myVirtualPosition;
-    ballisticOffset = kArcFactor;
-    const float h = kArcHeight * ballisticOffset * std::sin(glm::pi<float>() * (L - D) / L);
-    return myVirtualPosition + glm::vec3(0.0f, h, 0.0f);
+    return AddFixedArc(*this, L, D, ballisticOffset, kArcFactor, kArcHeight);
 }
 
 void Parabol::HandBack() {
@@ -250,12 +226,7 @@ void Parabol::onREFRESH(const framework::MsgArgs&) {
 // --- hits and death ---
 
 void Parabol::Suffer() {
-    suffer_Tween.Kill();
-    platform::Transform* waist = Waist.get(*this);
-    if (!waist) return;
-    suffer_Tween = platform::Sequence::Create()
-                       .Append(platform::DOLocalRotate(*waist, kSufferTurn, kSufferSeconds))
-                       .Append(platform::DOLocalRotate(*waist, glm::vec3(0.0f), kSufferSeconds));
+    StartSufferTween(suffer_Tween, Waist.get(*this));
 }
 
 void Parabol::StickArrow(platform::SceneObject& arrow) {
@@ -313,10 +284,7 @@ void Parabol::JudgmenTofDeath() {
     // The play screen counts the remaining enemies down on this message.
     framework::MsgDispatcher::SendMessage(GameEvent::ENEMY_DEAD);
     if (control.Enemy_residue <= 0) BattleOutcome::Decide(game::GameState::GameWin);
-    control.block.SetColor("_Color", kDeadTint);
-    if (platform::Transform* mesh = _Mesh.get(*this))
-        if (auto* renderer = mesh->gameObject().GetComponentInChildren<platform::Renderer>(true))
-            renderer->SetPropertyBlock(control.block);
+    TintDead(control, _Mesh.get(*this));
 }
 
 void Parabol::Ragdoll() {
@@ -333,9 +301,7 @@ void Parabol::Ragdoll() {
 }
 
 void Parabol::OnBecameInvisible() {
-    if (!isDead) return;
-    for (platform::Rigidbody* body : gameObject().GetComponentsInChildren<platform::Rigidbody>(true))
-        if (body != rigidbody.get()) body->SetIsKinematic(true);
+    if (isDead) FreezeRagdoll(gameObject(), rigidbody.get());
 }
 
 void Parabol::OnClear_DeadBody(const framework::MsgArgs&) {

@@ -5,6 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "framework/MsgDispatcher.h"
+#include "game/EnemyShot.h"
+#include "game/HomingFlight.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/tween/Tween.h"
@@ -24,16 +26,10 @@ class Bird;
 // points. In the enemy's turn it draws and shoots along a straight line lifted by a sine arc, aimed at one of
 // the player's units or sent wide as a planned miss; it takes hits, dies as a ragdoll, and the last enemy's
 // death wins the battle.
-class Parabol : public platform::Behaviour {
+class Parabol : public platform::Behaviour, public HomingLineFields, public EnemyShotFields {
 public:
     static constexpr float kWaistSeconds = 0.4f;
     static constexpr float kArmSeconds = 0.5f;
-    static constexpr float kArcHeight = 150.0f;
-    static constexpr float kArcFactor = 0.5f;
-    // An aimed arrow hands the turn back once it falls after this much of its clock.
-    static constexpr float kFallHandBack = 0.5f;
-    static constexpr float kHandBackSeconds = 0.5f;
-    static constexpr float kMissHeight = -30.0f;
     static constexpr int kBoomHit = 9999;
     static constexpr int kSecKill = 99999;
     static constexpr int kSaviourHitFactor = 10;
@@ -58,23 +54,7 @@ public:
     glm::vec3 Arm_Pos{-1.0f, 0.0f, -0.2f};
     glm::vec3 Ori_Arm_Pos{0.0f};
     glm::vec3 scale{1.5f};
-    float speed = 0.5f;
     float speedUpOverTime = 0.0f;
-    float ballisticOffset = 0.5f;
-    float counter = 0.0f;
-    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
-    platform::Ref<platform::SceneObject> target;
-    platform::Ref<platform::SceneObject> Cur_Target;
-    glm::vec3 All_Star_Point{0.0f};
-    glm::vec3 originPoint{0.0f};
-    glm::vec3 aimPoint{0.0f};
-    glm::vec3 myVirtualPosition{0.0f};
-    glm::vec3 myPreviousPosition{0.0f};
-    bool sw = false;
-    bool IsOne = true;
-    bool _isRight = false;
-    bool Camera_Move_Lock = false;
-    bool show_audio = false;
     platform::Tween suffer_Tween;
 
     int HP() const { return hp; }

@@ -1,11 +1,5 @@
 #include "game/Saviour.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <glm/gtc/constants.hpp>
-#include <glm/gtx/rotate_vector.hpp>
-
 #include "framework/CLog.h"
 #include "game/AudioParams.h"
 #include "game/BattleOutcome.h"
@@ -14,19 +8,20 @@
 #include "game/GameControl.h"
 #include "game/GameEvent.h"
 #include "game/GameTags.h"
+#include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
+#include "game/NormalShot.h"
 #include "game/PathListField.h"
 #include "game/Saviourarrow.h"
 #include "game/UnitList.h"
+#include "game/UnitReactions.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Instantiate.h"
-#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Renderer.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/AudioEnums.h"
 #include "ui/UIAudioManager.h"
@@ -37,22 +32,8 @@ namespace {
 [[maybe_unused]] const bool registered =
     platform::RegisterComponent<Saviour, platform::Behaviour>("game.Saviour", Saviour::ObjectTreeFields());
 
-constexpr float kPowerSpreadLow = 0.95f;
-constexpr float kPowerSpreadHigh = 1.05f;
-constexpr float kReducedPower = 0.75f;
-constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kFortressDistanceSpeed = 0.2f;
-constexpr int kHomingSpeedLow = 80;
-constexpr int kHomingSpeedEnd = 100;
-constexpr int kTargetsPerEnemy = 3;
-constexpr float kMirrorScale = 1.8f;
-constexpr float kMirrorDrop = -2.0f;
-constexpr float kPlaceStagger = 0.01f;
 constexpr float kArmDraw = 0.02f;
-constexpr float kSufferSeconds = 0.1f;
-const glm::vec3 kSufferTurn{0.0f, -30.0f, 0.0f};
 const glm::vec3 kStuckAbove{0.0f, 10.0f, 0.0f};
-const platform::Color kDeadTint{0.7411765f, 0.89411765f, 1.0f, 1.0f};
 // The arrow's scale by saviour for the normal and the homing shot.
 constexpr float kNormalArrowScale[] = {0.8f, 1.5f, 1.0f};
 constexpr float kHomingArrowScale[] = {0.8f, 3.0f, 1.0f};
@@ -228,36 +209,19 @@ void Saviour::Normal_LAUNCH(bool reducedPower) {
         arrow->SetLocalScale(glm::vec3(ArrowScale(false)));
     }
     const GameControl& control = GameControl::I();
-    Power = -control.F * platform::Random::Range(kPowerSpreadLow, kPowerSpreadHigh);
-    if (reducedPower) Power *= kReducedPower;
-    dTime = 0.0f;
-    Angle = -control.angle;
-    MoveSpeed = glm::rotateZ(glm::vec3(1.0f, 0.0f, 0.0f), glm::radians(-control.angle)) * Power;
-    GritySpeed = glm::vec3(0.0f);
-    currentAngle = glm::vec3(0.0f, 90.0f, 0.0f);
-    IsOne = true;
+    Star_Sprint(*this, control.F, control.angle, reducedPower);
 }
 
 void Saviour::Normal_Move(float step) {
     platform::Transform* arrow = Attack_Trans.get(*this);
-    if (!IsOne || !arrow) return;
-    const auto& camera = GameControl::I().Camera_Move;
-    if (camera && camera->move_Target == Move_Target::Is_Follow_self_Fortress) return;
-    dTime += kNormalClock * step;
-    GritySpeed.y = Gravity * dTime;
-    arrow->SetPosition(arrow->position() + (MoveSpeed + GritySpeed) * step * kNormalStride);
-    const float rise = MoveSpeed.y + GritySpeed.y;
-    if (MoveSpeed.x == 0.0f && rise == 0.0f) return;
-    currentAngle.x = -kDegreesPerRadian * std::atan(rise / MoveSpeed.x);
-    arrow->SetEulerAngles(currentAngle);
+    if (!IsOne || !arrow || NormalShotsWait()) return;
+    NormalStep(*this, *arrow, step, kNormalClock, kNormalStride);
 }
 
 void Saviour::Find_LAUNCH() {
     GameControl& control = GameControl::I();
-    Cur_Target.Reset();
-    Cur_Target_Pos = glm::vec3(0.0f);
-    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
-            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    ClearTarget(*this);
+    speed = PlayerHomingSpeed(control);
     platform::Transform* arrow = Attack_Trans.get(*this);
     if (arrow) {
         if (platform::Transform* start = start_Point.get(*this)) arrow->SetPosition(start->position());
@@ -290,20 +254,7 @@ bool Saviour::ChooseTarget() {
         Cur_Target = &first.front()->gameObject();
         return true;
     }
-    const auto& enemies = control.Cur_Enemy_heros_List;
-    const int count = static_cast<int>(enemies.size());
-    const float d1 = std::abs(control.Self_Target->position().x - control._Enemy_Fortress->position().x);
-    const float d2 = std::abs(control._Fortress->position().x - transform().position().x);
-    if (d1 < d2 && index < kTargetsPerEnemy * count) {
-        const auto& entry = enemies[static_cast<std::size_t>(count == 1 ? 0 : index % count)];
-        if (entry) {
-            Cur_Target = &entry->gameObject();
-            return true;
-        }
-    }
-    const glm::vec3 local = transform().localPosition();
-    Cur_Target_Pos = control._Enemy_Fortress->position() +
-                     glm::vec3(kMirrorScale * local.x, kMirrorDrop, kMirrorScale * local.z);
+    ChooseTargetByPlace(control, transform(), *this);
     return true;
 }
 
@@ -313,25 +264,15 @@ void Saviour::Find_Move(float step) {
     if (Cur_Target_Pos == glm::vec3(0.0f) && Cur_Target)
         aimPoint = Cur_Target->transform().position() + excursion;
     counter += kHomingClock * step;
-    const float L = glm::length(aimPoint - originPoint);
-    const float D = glm::length(aimPoint - myVirtualPosition);
-    const float t = L > 0.0f ? counter * speed / L : 1.0f;
-    myVirtualPosition = glm::mix(originPoint, aimPoint, std::clamp(t, 0.0f, 1.0f));
-    arrow->SetPosition(AddBallisticOffset(L, D));
-    if (counter > kFallHandOver && myPreviousPosition.y > arrow->position().y && Camera_Move_Lock) {
-        if (const auto& camera = GameControl::I().Camera_Move)
-            camera->move_Target = Move_Target::Is_Follow_enemy_Fortress;
-        Camera_Move_Lock = false;
-    }
-    arrow->LookAt(myPreviousPosition);
-    myPreviousPosition = arrow->position();
+    const LineProgress line = AdvanceAlongLine(*this, speed);
+    arrow->SetPosition(AddBallisticOffset(line.L, line.D));
+    HandCameraToEnemyOnFall(*this, kFallHandOver, *arrow, Camera_Move_Lock);
+    LookBack(*this, *arrow);
 }
 
+// A saviour's arc takes its own factor, not the aim's.
 glm::vec3 Saviour::AddBallisticOffset(float L, float D) {
-    if (ballisticOffset <= 0.0f || L <= 0.0f) return myVirtualPosition;
-    ballisticOffset = kArcFactor;
-    const float h = kArcHeight * ballisticOffset * std::sin(glm::pi<float>() * (L - D) / L);
-    return myVirtualPosition + glm::vec3(0.0f, h, 0.0f);
+    return AddFixedArc(*this, L, D, ballisticOffset, kArcFactor, kArcHeight);
 }
 
 void Saviour::FixedUpdate() {
@@ -348,7 +289,7 @@ void Saviour::onREFRESH(const framework::MsgArgs&) {
     if (!isDead && arrow) GameControl::I().SelfSaviour_AttackTrans = arrow;
     _IsFind = _IsNormal = false;
     sw = Camera_Move_Lock = IsOne = true;
-    counter = std::fmod(transform().position().x / 10.0f, 10.0f) * kPlaceStagger;
+    counter = PlaceStaggeredCounter(transform());
     SetShown(Level_UP_Effect.get(*this), false);
     if (arrow) {
         arrow->SetParent(&transform());
@@ -381,12 +322,7 @@ void Saviour::onCHANGEARM_FORCE(const framework::MsgArgs&) {
 // --- hits and death ---
 
 void Saviour::Suffer() {
-    suffer_Tween.Kill();
-    platform::Transform* waist = Waist.get(*this);
-    if (!waist) return;
-    suffer_Tween = platform::Sequence::Create()
-                       .Append(platform::DOLocalRotate(*waist, kSufferTurn, kSufferSeconds))
-                       .Append(platform::DOLocalRotate(*waist, glm::vec3(0.0f), kSufferSeconds));
+    StartSufferTween(suffer_Tween, Waist.get(*this));
 }
 
 void Saviour::OnCollisionEnter(const platform::Collision& collision) {
@@ -423,10 +359,7 @@ void Saviour::JudgmenTofDeath() {
     isDead = true;
     RemoveUnit(control.Cur_Self_heros_List, transform());
     if (control.Cur_Self_heros_List.empty()) BattleOutcome::Decide(game::GameState::Fail);
-    control.block.SetColor("_Color", kDeadTint);
-    if (platform::Transform* mesh = _Mesh.get(*this))
-        if (auto* renderer = mesh->gameObject().GetComponentInChildren<platform::Renderer>(true))
-            renderer->SetPropertyBlock(control.block);
+    TintDead(control, _Mesh.get(*this));
     framework::MsgDispatcher::SendMessage(GameEvent::SELF_DEAD);
     for (const auto& ref : Selg_platform_List)
         if (platform::Rigidbody* body = ref.get(*this)) body->SetIsKinematic(false);
@@ -434,9 +367,7 @@ void Saviour::JudgmenTofDeath() {
 }
 
 void Saviour::OnBecameInvisible() {
-    if (!isDead) return;
-    for (platform::Rigidbody* body : gameObject().GetComponentsInChildren<platform::Rigidbody>(true))
-        if (body != rigidbody.get()) body->SetIsKinematic(true);
+    if (isDead) FreezeRagdoll(gameObject(), rigidbody.get());
 }
 
 std::vector<platform::FieldAccessor> Saviour::ObjectTreeFields() {

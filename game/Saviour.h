@@ -6,6 +6,9 @@
 #include <glm/vec3.hpp>
 
 #include "framework/MsgDispatcher.h"
+#include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
+#include "game/NormalShot.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/tween/Tween.h"
@@ -25,10 +28,11 @@ class Saviourarrow;
 // takes hits like an archer and has one skill the play screen arms: saviour 1 shows its cannon, saviour 2
 // releases extra homing arrows with its next shot, saviour 3 drops its magic attack onto the enemy fortress.
 // The second part of its object's name ("01", "02", "03") selects its arrow's behaviour and skill variant.
-class Saviour : public platform::Behaviour {
+class Saviour : public platform::Behaviour,
+                public NormalShotFields,
+                public HomingLineFields,
+                public HomingTargetFields {
 public:
-    static constexpr float kNormalClock = 4.5f;
-    static constexpr float kNormalStride = 2.0f;
     static constexpr float kHomingClock = 1.1f;
     static constexpr float kArcHeight = 150.0f;
     static constexpr float kArcFactor = 0.5f;
@@ -65,28 +69,11 @@ public:
     bool IsUse_Saviour_2_Skill = false;
     bool IsUse_Saviour_3_Skill = false;
     std::vector<platform::Ref<platform::SceneObject>> Saviour2Skill_Trans_List;
-    float Power = 10.0f;
-    float Angle = 45.0f;
-    float Gravity = -10.0f;
-    glm::vec3 MoveSpeed{0.0f};
-    glm::vec3 GritySpeed{0.0f};
-    float dTime = 0.0f;
-    glm::vec3 currentAngle{0.0f};
-    bool IsOne = false;
     bool _IsNormal = false;
     bool _IsFind = false;
     bool sw = false;
-    float counter = 0.0f;
     float speed = 120.0f;
     float ballisticOffset = 0.5f;
-    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
-    glm::vec3 originPoint{0.0f};
-    glm::vec3 aimPoint{0.0f};
-    glm::vec3 myVirtualPosition{0.0f};
-    glm::vec3 myPreviousPosition{0.0f};
-    platform::Ref<platform::SceneObject> Cur_Target;
-    glm::vec3 Cur_Target_Pos{0.0f};
-    int index = 0;
     bool Camera_Move_Lock = true;
     glm::vec3 Ori_ArmPos{0.0f};
     platform::Tween suffer_Tween;

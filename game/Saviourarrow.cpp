@@ -4,6 +4,7 @@
 #include "game/GameControl.h"
 #include "game/GameTags.h"
 #include "game/Saviour.h"
+#include "game/ShotProjectile.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -70,24 +71,12 @@ void Saviourarrow::Stop(Saviour& owner) {
 }
 
 void Saviourarrow::Explode() {
-    platform::Transform* effect = Effect_Boom.get(*this);
-    if (!effect) return;
-    effect->SetParent(GameControl::I().sun.get());
-    transform().SetLocalScale(glm::vec3(0.0f));
-    effect->gameObject().SetActive(true);
-    PlayBoom();
+    if (platform::Transform* effect = Effect_Boom.get(*this)) ReleaseExplosion(transform(), *effect);
 }
 
 void Saviourarrow::SaviourArrow_Refresh() {
-    if (platform::Transform* effect = Effect_Boom.get(*this)) {
-        effect->SetParent(&transform(), false);
-        effect->gameObject().SetActive(false);
-        effect->SetLocalScale(glm::vec3(1.0f));
-        effect->SetLocalPosition(glm::vec3(0.0f));
-    }
-    if (platform::Transform* idle = ori_Parent.get(*this)) transform().SetParent(idle);
-    if (rigidbody) rigidbody->SetIsKinematic(false);
-    if (platform::Collider* own = collider.get(*this)) own->SetIsTrigger(false);
+    ReadyProjectile(transform(), Effect_Boom.get(*this), ori_Parent.get(*this), rigidbody.get(),
+                    collider.get(*this));
     _landing = false;
 }
 

@@ -1,10 +1,5 @@
 #include "game/SimulateArrow.h"
 
-#include <cmath>
-
-#include <glm/gtc/constants.hpp>
-#include <glm/gtx/rotate_vector.hpp>
-
 #include "framework/CLog.h"
 #include "game/AudioParams.h"
 #include "game/BattleOutcome.h"
@@ -14,16 +9,18 @@
 #include "game/GameEvent.h"
 #include "game/GameTags.h"
 #include "game/Hero_deadBody.h"
+#include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
+#include "game/NormalShot.h"
 #include "game/UnitList.h"
+#include "game/UnitReactions.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
@@ -37,28 +34,12 @@ namespace {
 [[maybe_unused]] const bool registered = platform::RegisterComponent<SimulateArrow, platform::Behaviour>(
     "game.SimulateArrow", SimulateArrow::ObjectTreeFields());
 
-constexpr float kPowerSpreadLow = 0.95f;
-constexpr float kPowerSpreadHigh = 1.05f;
-constexpr float kReducedPower = 0.75f;
-constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kFortressDistanceSpeed = 0.2f;
-constexpr int kHomingSpeedLow = 80;
-constexpr int kHomingSpeedEnd = 100;
-// Archers beyond three per enemy target aim at their own place mirrored onto the enemy fortress.
-constexpr int kTargetsPerEnemy = 3;
-constexpr float kMirrorScale = 1.8f;
-constexpr float kMirrorDrop = -2.0f;
-constexpr float kPlaceStagger = 0.01f;
 constexpr float kArcPerX = 0.01f;
 constexpr float kCpuArmDraw = 0.0001f;
 constexpr float kArmDraw = -0.02f;
-constexpr float kSufferSeconds = 0.1f;
 constexpr float kFallSeconds = 0.5f;
 constexpr std::int64_t kVibrateMilliseconds = 1;
-const glm::vec3 kSufferTurn{0.0f, -30.0f, 0.0f};
 const glm::vec3 kFallenEuler{0.0f, 0.0f, -45.0f};
-// The dead bodies' tint.
-const platform::Color kDeadTint{189.0f / 255.0f, 228.0f / 255.0f, 1.0f, 1.0f};
 
 void PlaySound(int id) {
     ui::UIAudioManager::Instance().Play(ui::AudioCompositeType::Parallel, {id});
@@ -152,36 +133,18 @@ void SimulateArrow::Normal_LAUNCH(bool reducedPower) {
     }
     if (isDead) return;
     const GameControl& control = GameControl::I();
-    Power = -control.F * platform::Random::Range(kPowerSpreadLow, kPowerSpreadHigh);
-    if (reducedPower) Power *= kReducedPower;
-    dTime = 0.0f;
-    Angle = -control.angle;
-    MoveSpeed = glm::rotateZ(glm::vec3(1.0f, 0.0f, 0.0f), glm::radians(-control.angle)) * Power;
-    GritySpeed = glm::vec3(0.0f);
-    currentAngle = glm::vec3(0.0f, 90.0f, 0.0f);
-    IsOne = true;
+    Star_Sprint(*this, control.F, control.angle, reducedPower);
 }
 
 void SimulateArrow::Normal_Move(float step) {
-    if (!IsOne || !Attack_Trans) return;
-    const auto& camera = GameControl::I().Camera_Move;
-    if (camera && camera->move_Target == Move_Target::Is_Follow_self_Fortress) return;
-    dTime += kNormalClock * step;
-    GritySpeed.y = Gravity * dTime;
-    Attack_Trans->SetPosition(Attack_Trans->position() + (MoveSpeed + GritySpeed) * step * kNormalStride);
-    const float rise = MoveSpeed.y + GritySpeed.y;
-    // Straight up or down when there is no sideways speed; an arrow at rest keeps its pitch.
-    if (MoveSpeed.x == 0.0f && rise == 0.0f) return;
-    currentAngle.x = -kDegreesPerRadian * std::atan(rise / MoveSpeed.x);
-    Attack_Trans->SetEulerAngles(currentAngle);
+    if (!IsOne || !Attack_Trans || NormalShotsWait()) return;
+    NormalStep(*this, *Attack_Trans, step, kNormalClock, kNormalStride);
 }
 
 void SimulateArrow::Find_LAUNCH() {
     GameControl& control = GameControl::I();
-    Cur_Target.Reset();
-    Cur_Target_Pos = glm::vec3(0.0f);
-    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
-            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    ClearTarget(*this);
+    speed = PlayerHomingSpeed(control);
     if (Attack_Trans) {
         if (platform::Transform* start = start_Point.get(*this)) Attack_Trans->SetPosition(start->position());
         Attack_Trans->SetLocalScale(glm::vec3(kArrowScale));
@@ -216,20 +179,7 @@ bool SimulateArrow::ChooseTarget() {
         Cur_Target = &control.Temp_Enemy_List.front()->gameObject();
         return true;
     }
-    const auto& enemies = control.Cur_Enemy_heros_List;
-    const int count = static_cast<int>(enemies.size());
-    const float d1 = std::abs(control.Self_Target->position().x - control._Enemy_Fortress->position().x);
-    const float d2 = std::abs(control._Fortress->position().x - transform().position().x);
-    if (d1 < d2 && index < kTargetsPerEnemy * count) {
-        const auto& entry = enemies[static_cast<std::size_t>(count == 1 ? 0 : index % count)];
-        if (entry) {
-            Cur_Target = &entry->gameObject();
-            return true;
-        }
-    }
-    const glm::vec3 local = transform().localPosition();
-    Cur_Target_Pos = control._Enemy_Fortress->position() +
-                     glm::vec3(kMirrorScale * local.x, kMirrorDrop, kMirrorScale * local.z);
+    ChooseTargetByPlace(control, transform(), *this);
     return true;
 }
 
@@ -238,28 +188,18 @@ void SimulateArrow::Find_Move(float step) {
     if (Cur_Target_Pos == glm::vec3(0.0f) && Cur_Target)
         aimPoint = Cur_Target->transform().position() + excursion;
     counter += kHomingClock * step;
-    const float L = glm::length(aimPoint - originPoint);
-    const float D = glm::length(aimPoint - myVirtualPosition);
-    // A target that has come to the start point: the arrow is there.
-    const float t = L > 0.0f ? counter * speed / L : 1.0f;
-    myVirtualPosition = glm::mix(originPoint, aimPoint, std::clamp(t, 0.0f, 1.0f));
-    Attack_Trans->SetPosition(AddBallisticOffset(L, D));
-    const auto& camera = GameControl::I().Camera_Move;
-    if (counter > kFallHandOver && myPreviousPosition.y > Attack_Trans->position().y && Camera_Move_Lock) {
-        if (camera) camera->move_Target = Move_Target::Is_Follow_enemy_Fortress;
-        Camera_Move_Lock = false;
-    }
-    Attack_Trans->LookAt(myPreviousPosition);
-    myPreviousPosition = Attack_Trans->position();
+    const LineProgress line = AdvanceAlongLine(*this, speed);
+    Attack_Trans->SetPosition(AddBallisticOffset(line.L, line.D));
+    HandCameraToEnemyOnFall(*this, kFallHandOver, *Attack_Trans, Camera_Move_Lock);
+    LookBack(*this, *Attack_Trans);
 }
 
 glm::vec3 SimulateArrow::AddBallisticOffset(float L, float D) const {
     const float offset = GameControl::I().ballisticOffset;
     if (offset <= 0.0f || L <= 0.0f) return myVirtualPosition;
-    const float h =
-        (kArcHeight * std::sin(glm::pi<float>() * (L - D) / L) + transform().position().x * kArcPerX) *
-        offset;
-    return myVirtualPosition + glm::vec3(0.0f, h, 0.0f);
+    // The archers' arc takes the aim's own factor and shifts with the archer's place on its fortress.
+    return Lifted(myVirtualPosition,
+                  (kArcHeight * ArcShare(L, D) + transform().position().x * kArcPerX) * offset);
 }
 
 void SimulateArrow::FixedUpdate() {
@@ -275,7 +215,7 @@ void SimulateArrow::onREFRESH(const framework::MsgArgs&) {
     if (platform::Transform* shown = Show_Attack.get(*this)) shown->SetLocalScale(glm::vec3(1.0f));
     _IsFind = _IsNormal = sw = false;
     Camera_Move_Lock = true;
-    counter = std::fmod(transform().position().x / 10.0f, 10.0f) * kPlaceStagger;
+    counter = PlaceStaggeredCounter(transform());
     if (!bird) return;
     if (!bird->rigidbody) bird->rigidbody = bird->gameObject().GetComponent<platform::Rigidbody>();
     bird->simulate_Refresh();
@@ -348,12 +288,7 @@ void SimulateArrow::Show_LevelUp_Effect() {
 // --- hits and death ---
 
 void SimulateArrow::Suffer() {
-    suffer_Tween.Kill();
-    platform::Transform* waist = Waist.get(*this);
-    if (!waist) return;
-    suffer_Tween = platform::Sequence::Create()
-                       .Append(platform::DOLocalRotate(*waist, kSufferTurn, kSufferSeconds))
-                       .Append(platform::DOLocalRotate(*waist, glm::vec3(0.0f), kSufferSeconds));
+    StartSufferTween(suffer_Tween, Waist.get(*this));
 }
 
 void SimulateArrow::OnCollisionEnter(const platform::Collision& collision) {
@@ -407,10 +342,7 @@ void SimulateArrow::JudgmenTofDeath() {
 
 void SimulateArrow::ShowDeadBody() {
     GameControl& control = GameControl::I();
-    control.block.SetColor("_Color", kDeadTint);
-    if (platform::Transform* tinted = dead_Body_PropertyBlock.get(*this))
-        if (auto* renderer = tinted->gameObject().GetComponentInChildren<platform::Renderer>(true))
-            renderer->SetPropertyBlock(control.block);
+    TintDead(control, dead_Body_PropertyBlock.get(*this));
     if (platform::Transform* carrier = dead_Body__Mesh.get(*this))
         for (const auto& arrow : arrow_List)
             if (arrow) arrow->SetParent(carrier);

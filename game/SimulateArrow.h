@@ -5,6 +5,9 @@
 #include <glm/vec3.hpp>
 
 #include "framework/MsgDispatcher.h"
+#include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
+#include "game/NormalShot.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/tween/Tween.h"
@@ -23,16 +26,16 @@ class Hero_deadBody;
 // its hit points and revives it for each level. It shoots a normal shot (launched from the aim's force and
 // angle, integrated by hand every physics step) or a homing shot (a straight line to its target lifted by a
 // sine arc), poses while the player aims, takes hits and dies as a ragdoll.
-class SimulateArrow : public platform::Behaviour {
+class SimulateArrow : public platform::Behaviour,
+                      public NormalShotFields,
+                      public HomingLineFields,
+                      public HomingTargetFields {
 public:
     // The archers are authored at this uniform scale; the level-up pulse swells them to kLevelUpScale.
     static constexpr float kNormalScale = 125.0f;
     static constexpr float kLevelUpScale = 155.0f;
     static constexpr float kLevelUpHalfSeconds = 0.3f;
     static constexpr float kArrowScale = 1.4f;
-    // The normal shot's clock runs this much faster than the step, and the arrow moves twice its velocity.
-    static constexpr float kNormalClock = 4.5f;
-    static constexpr float kNormalStride = 2.0f;
     static constexpr float kHomingClock = 1.1f;
     static constexpr float kArcHeight = 150.0f;
     // A homing arrow hands the camera to the enemy fortress once it falls after this much of its clock.
@@ -61,27 +64,10 @@ public:
     std::vector<platform::Ref<platform::Transform>> arrow_List;
     int hp = 100;
     bool isDead = true;
-    float Power = 10.0f;
-    float Angle = 45.0f;
-    float Gravity = -10.0f;
-    glm::vec3 MoveSpeed{0.0f};
-    glm::vec3 GritySpeed{0.0f};
-    float dTime = 0.0f;
-    glm::vec3 currentAngle{0.0f};
-    bool IsOne = false;
     bool _IsNormal = false;
     bool _IsFind = false;
     bool sw = false;
-    float counter = 0.0f;
     float speed = 120.0f;
-    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
-    glm::vec3 originPoint{0.0f};
-    glm::vec3 aimPoint{0.0f};
-    glm::vec3 myVirtualPosition{0.0f};
-    glm::vec3 myPreviousPosition{0.0f};
-    platform::Ref<platform::SceneObject> Cur_Target;
-    glm::vec3 Cur_Target_Pos{0.0f};
-    int index = 0;
     bool Camera_Move_Lock = true;
     bool is_UseProp = false;
     glm::vec3 Ori_ArmPos{0.0f};

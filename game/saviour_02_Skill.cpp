@@ -1,14 +1,12 @@
 #include "game/saviour_02_Skill.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
-
-#include <glm/gtc/constants.hpp>
 
 #include "framework/CLog.h"
 #include "game/GameControl.h"
 #include "game/GameTags.h"
+#include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Instantiate.h"
 #include "platform/SceneObject.h"
@@ -24,9 +22,6 @@ namespace {
     "game.saviour_02_Skill", saviour_02_Skill::ObjectTreeFields());
 
 constexpr int kSiblingCycle = 10;
-constexpr float kFortressDistanceSpeed = 0.2f;
-constexpr int kHomingSpeedLow = 80;
-constexpr int kHomingSpeedEnd = 100;
 // The magic attack comes down in front of the enemy fortress.
 const glm::vec3 kMagicAimShift{0.0f, 0.0f, -50.0f};
 
@@ -52,11 +47,9 @@ void saviour_02_Skill::OnEnable() {
 
 void saviour_02_Skill::Launch() {
     GameControl& control = GameControl::I();
-    Cur_Target.Reset();
-    Cur_Target_Pos = glm::vec3(0.0f);
+    ClearTarget(*this);
     effect = true;
-    speed = std::abs(static_cast<float>(control.Fortress_Distance) * kFortressDistanceSpeed) +
-            static_cast<float>(GameControl::getRandomNum(kHomingSpeedLow, kHomingSpeedEnd));
+    speed = PlayerHomingSpeed(control);
     if (!control._Enemy_Fortress || !control._Fortress || !control.Self_Target || !ChooseTarget()) {
         // Switched on, the flight would head for wherever the last aim point was.
         sw = false;
@@ -83,7 +76,7 @@ bool saviour_02_Skill::ChooseTarget() {
         return false;
     }
     index = transform().GetSiblingIndex() % count;
-    const auto& entry = enemies[static_cast<std::size_t>(count == 1 ? 0 : index % count)];
+    const auto& entry = EntryByPlace(enemies, index);
     if (!entry) return false;
     Cur_Target = &entry->gameObject();
     return true;
@@ -97,16 +90,13 @@ void saviour_02_Skill::Move(float step) {
     if (Cur_Target)
         aimPoint = Cur_Target->transform().position() + (IsMagicAttack() ? kMagicAimShift : excursion);
     counter += kClock * step;
-    const float L = glm::length(aimPoint - originPoint);
-    const float D = glm::length(aimPoint - myVirtualPosition);
-    const float t = L > 0.0f ? counter * speed / L : 1.0f;
-    myVirtualPosition = glm::mix(originPoint, aimPoint, std::clamp(t, 0.0f, 1.0f));
+    const LineProgress line = AdvanceAlongLine(*this, speed);
+    // Each skill shot keeps the arc factor its place gave it.
     glm::vec3 placed = myVirtualPosition;
-    if (ballisticOffset > 0.0f && L > 0.0f)
-        placed.y += kArcHeight * std::sin(glm::pi<float>() * (L - D) / L) * ballisticOffset;
+    if (ballisticOffset > 0.0f && line.L > 0.0f)
+        placed.y += kArcHeight * ArcShare(line.L, line.D) * ballisticOffset;
     transform().SetPosition(placed);
-    transform().LookAt(myPreviousPosition);
-    myPreviousPosition = transform().position();
+    LookBack(*this, transform());
 }
 
 void saviour_02_Skill::OnCollisionEnter(const platform::Collision& collision) {

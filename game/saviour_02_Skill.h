@@ -4,6 +4,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/HomingFlight.h"
+#include "game/HomingTarget.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 #include "platform/ui/TreeRef.h"
@@ -20,7 +22,7 @@ namespace game {
 // Switched on, it picks its target by its place among its siblings (the magic attack takes the enemy
 // fortress) and flies there on a straight line lifted by a sine arc. An extra arrow sticks into what it hits;
 // the magic attack releases its explosion once, where it first touches the floor.
-class saviour_02_Skill : public platform::Behaviour {
+class saviour_02_Skill : public platform::Behaviour, public HomingLineFields, public HomingTargetFields {
 public:
     static constexpr const char* kMagicAttack = "Magic_Attack";
     static constexpr float kClock = 1.1f;
@@ -34,19 +36,10 @@ public:
 
     platform::Ref<platform::Rigidbody> rigidbody;
     bool sw = false;
-    float counter = 0.0f;
     float speed = 0.0f;
     float ballisticOffset = 0.5f;
-    glm::vec3 excursion{0.0f, -3.0f, 0.0f};
     // True until the explosion has been released.
     bool effect = true;
-    int index = 0;
-    platform::Ref<platform::SceneObject> Cur_Target;
-    glm::vec3 Cur_Target_Pos{0.0f};
-    glm::vec3 originPoint{0.0f};
-    glm::vec3 aimPoint{0.0f};
-    glm::vec3 myVirtualPosition{0.0f};
-    glm::vec3 myPreviousPosition{0.0f};
 
     void Awake() override;
     void OnEnable() override;
