@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -132,6 +133,29 @@ TEST_F(SceneObjects, ComponentsAreFoundByTheInterfacesTheyImplement) {
     platform::DestroyImmediate(badge);
     EXPECT_EQ(object->GetComponent<Named>(), nullptr);
     EXPECT_EQ(object->GetComponent<Sized>()->Size(), 3);
+}
+
+// A destructor that runs as its thread ends, after the thread's lookup tables went, as the sounds that the
+// process's statics still hold are released at exit.
+struct LookupAtThreadEnd {
+    SceneObject* object = nullptr;
+    Named** found = nullptr;
+    ~LookupAtThreadEnd() {
+        if (object) *found = object->GetComponent<Named>();
+    }
+};
+
+TEST_F(SceneObjects, ComponentsAreStillFoundWhileTheirThreadEnds) {
+    auto* object = Make("holder");
+    auto* badge = object->AddComponent<Badge>();
+    Named* found = nullptr;
+    std::thread([&] {
+        thread_local LookupAtThreadEnd late;
+        late.object = object;
+        late.found = &found;
+        EXPECT_EQ(object->GetComponent<Named>(), static_cast<Named*>(badge));
+    }).join();
+    EXPECT_EQ(found, static_cast<Named*>(badge));
 }
 
 TEST_F(SceneObjects, AChildAlwaysLivesInItsParentsScene) {
